@@ -1,0 +1,90 @@
+// The application: it initialises the toolkit, creates and owns the
+// windows, runs the event loop until the main window closes, and reports
+// errors that escape the windows' handlers.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Component.h"
+#include "toolkit/Form.h"
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    // The teardown: the windows are destroyed (each runs OnDestroy), then
+    // errors in handlers are no longer reported.
+    ~TApplication() override;
+
+    // Measures the screen, loads the icon "MAINICON", sets the initialised flag.
+    void Initialize();
+
+    // Makes the window, lets the reference point at it from the start, and
+    // builds it from its stored layout. The first window becomes the main
+    // window. An error that leaves the creation resets the reference.
+    template <class T>
+    void CreateForm(T*& reference) {
+        auto form = std::make_unique<T>(this);
+        reference = form.get();
+        try {
+            form->Create();
+        } catch (...) {
+            reference = nullptr;
+            throw;
+        }
+        AddForm(Adopt(std::move(form)));
+    }
+
+    // Shows the main window, then runs the event loop until Terminate.
+    void Run();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+    TForm* MainForm() const { return mainForm_; }
+
+    std::int32_t PixelsPerInch() const { return pixelsPerInch_; }
+    const std::string& Title() const { return title_; }
+
+    // Reports an error that escaped a handler; returns when the user goes
+    // on, ends the process when the user cancels.
+    void HandleException(std::exception_ptr error);
+    // The last resort for an error that left the entry's own steps: the
+    // report, then the exit status (217 after OK, 0 after Cancel).
+    [[noreturn]] void ReportUncaught(std::exception_ptr error);
+
+    // Ends the process through the teardown.
+    [[noreturn]] void EndProgram(int status);
+
+private:
+    void AddForm(TForm* form);
+    void DestroyForms();
+
+    bool terminated_ = false;
+    bool initialised_ = false;
+    bool reporting_ = false;
+    bool noMoreErrorBoxes_ = false;
+    bool reportErrors_ = true;
+    std::int32_t pixelsPerInch_ = 96;
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    std::vector<TForm*> forms_;
+};
+
+// The one application of the process, while it exists.
+extern TApplication* Application;
+
+// When set, a window class without a stored layout cannot be created.
+extern bool RequireDerivedFormResource;
+
+// Runs a handler; an error escaping it is reported by the application.
+template <class F>
+void CallHandler(F&& handler) {
+    try {
+        handler();
+    } catch (...) {
+        if (Application == nullptr) throw;
+        Application->HandleException(std::current_exception());
+    }
+}
