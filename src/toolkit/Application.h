@@ -13,13 +13,16 @@
 #include "toolkit/Form.h"
 
 class TApplication : public TComponent {
-public:
+  public:
     TApplication();
     // The teardown: the windows are destroyed (each runs OnDestroy), then
     // errors in handlers are no longer reported.
     ~TApplication() override;
 
-    // Measures the screen, loads the icon "MAINICON", sets the initialised flag.
+    // Clears the terminated flag, measures the screen's resolution into
+    // Screen, hands the icon "MAINICON" to the widget set when the program
+    // carries one, and sets the initialised flag: from then on errors are
+    // shown in the error box.
     void Initialize();
 
     // Makes the window, lets the reference point at it from the start, and
@@ -38,35 +41,39 @@ public:
         AddForm(Adopt(std::move(form)));
     }
 
-    // Shows the main window, then runs the event loop until Terminate.
+    // Shows the main window, then runs the event loop until Terminate; the
+    // pass that finds the flag set is finished first.
     void Run();
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
 
-    std::int32_t PixelsPerInch() const { return pixelsPerInch_; }
     const std::string& Title() const { return title_; }
 
     // Reports an error that escaped a handler; returns when the user goes
-    // on, ends the process when the user cancels.
+    // on, ends the process when the user cancels or when the error arose
+    // while an earlier one was being reported.
     void HandleException(std::exception_ptr error);
+    bool Reporting() const { return reporting_; }
     // The last resort for an error that left the entry's own steps: the
     // report, then the exit status (217 after OK, 0 after Cancel).
     [[noreturn]] void ReportUncaught(std::exception_ptr error);
 
-    // Ends the process through the teardown.
+    // Ends the process through the teardown: the windows are destroyed,
+    // the output flushed, then the process exits with the status.
     [[noreturn]] void EndProgram(int status);
 
-private:
+  private:
     void AddForm(TForm* form);
     void DestroyForms();
+    void Report(std::exception_ptr error);
+    void ShowException(const std::string& message);
 
     bool terminated_ = false;
     bool initialised_ = false;
     bool reporting_ = false;
     bool noMoreErrorBoxes_ = false;
     bool reportErrors_ = true;
-    std::int32_t pixelsPerInch_ = 96;
     std::string title_;
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> forms_;

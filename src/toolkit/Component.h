@@ -13,7 +13,7 @@ class LayoutValue;
 class MethodResolver;
 
 class TComponent : public TObject {
-public:
+  public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -41,11 +41,11 @@ public:
     virtual void BeginLoading() { loading_ = true; }
     virtual void Loaded() { loading_ = false; }
 
-protected:
+  protected:
     void BeginDestroying() { destroying_ = true; }
     void DestroyComponents();
 
-private:
+  private:
     std::string name_;
     TComponent* owner_;
     std::vector<std::unique_ptr<TComponent>> components_;

@@ -10,7 +10,7 @@
 class TForm;
 
 class TControl : public TComponent {
-public:
+  public:
     explicit TControl(TComponent* owner);
 
     std::int32_t Left() const { return left_; }
@@ -34,7 +34,7 @@ public:
     void ReadProperty(std::string_view name, const LayoutValue& value,
                       const MethodResolver& methods) override;
 
-protected:
+  protected:
     // Moves or resizes; the form repaints the old and the new area.
     void SetBounds(TRect bounds);
     virtual void BoundsChanged(const TRect& oldBounds) { (void)oldBounds; }

@@ -8,7 +8,7 @@
 #include "toolkit/Graphics.h"
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
@@ -26,5 +26,5 @@ using TShiftState = std::uint16_t;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseMoveEvent =
     std::function<void(TObject* Sender, TShiftState Shift, std::int32_t X, std::int32_t Y)>;
-using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift,
-                                            std::int32_t WheelDelta, TPoint MousePos, bool& Handled)>;
+using TMouseWheelEvent = std::function<void(
+    TObject* Sender, TShiftState Shift, std::int32_t WheelDelta, TPoint MousePos, bool& Handled)>;

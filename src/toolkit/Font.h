@@ -8,7 +8,7 @@
 #include "toolkit/Graphics.h"
 
 class TFont {
-public:
+  public:
     explicit TFont(std::int32_t pixelsPerInch);
 
     std::int32_t Size() const { return size_; }
@@ -28,7 +28,7 @@ public:
     static std::int32_t HeightForSize(std::int32_t size, std::int32_t pixelsPerInch);
     static std::int32_t SizeForHeight(std::int32_t height, std::int32_t pixelsPerInch);
 
-private:
+  private:
     void Changed();
 
     std::int32_t pixelsPerInch_;

@@ -13,28 +13,32 @@
 #include "toolkit/WidgetSet.h"
 
 class TLabel;
-class TApplication;
+struct LayoutObject;
 
 enum TBorderStyle { bsNone, bsSingle, bsSizeable };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized, wsFullScreen };
 enum TCloseAction { caNone, caHide, caFree };
 
 class TForm : public TControl, public WindowHost {
-public:
+  public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
-    // Builds the window from the stored layout of its class, sizes it for
-    // full screen, runs OnCreate and makes the hidden native window.
+    // Builds the window from the stored layout of its class (the class name
+    // in capitals), sizes it for full screen, runs OnCreate and makes the
+    // hidden native window. A class without a stored layout fails with
+    // EResNotFound while RequireDerivedFormResource is set.
     void Create();
     // Hides the window, runs OnDestroy, then destroys the native window
-    // and the components.
+    // and the components. Only the first call does anything.
     void Destroy();
 
     virtual std::string_view ClassName() const = 0;
 
     const std::string& Caption() const { return caption_; }
     TGraphicsColor Color() const { return color_; }
+    // Both do nothing when the value is in force; otherwise the native
+    // window, once it exists, takes the new value at once.
     void SetColor(TGraphicsColor color);
     void SetCursor(TCursor cursor);
     std::int32_t ClientWidth() const { return width_; }
@@ -56,8 +60,10 @@ public:
     NativeWindow* Native() const { return native_.get(); }
 
     // The pointer image shown over the client area, which a label's own
-    // cursor may stand in for while the window's Cursor stays.
+    // cursor may stand in for while the window's Cursor stays. Showing the
+    // image already displayed changes nothing.
     void DisplayCursor(TCursor cursor);
+    TCursor DisplayedCursor() const { return displayedCursor_; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -76,23 +82,28 @@ public:
     void CloseRequested() override;
     void ClientResized(TSize size) override;
 
-protected:
+  protected:
     // The published fields and methods of the derived class, which the
     // stored layout fills and binds by name.
     virtual const PublishedTable& Published() const = 0;
     void BoundsChanged(const TRect& oldBounds) override;
 
-private:
+  private:
     friend class TLabel;
+    friend class FormMethods;
+    // Marks an area for the next paint while the window is visible.
     void InvalidateArea(const TRect& area);
     void ReadLayout();
+    void ReadObject(const LayoutObject& object);
+    void CreateNativeWindow();
+    void Hide();
 
     std::string caption_;
     TGraphicsColor color_ = clDefault;
     TBorderStyle borderStyle_ = bsSizeable;
     TWindowState windowState_ = wsNormal;
     bool showing_ = false;
-    bool closing_ = false;
+    bool destroyed_ = false;
     TCursor displayedCursor_ = crDefault;
     std::vector<TLabel*> labels_;
     std::unique_ptr<NativeWindow> native_;

@@ -6,7 +6,9 @@
 //     object ... end
 //   end
 //
-// with values that are whole numbers, 'quoted strings' or identifiers.
+// with values that are whole numbers, 'quoted strings' (a quote inside is
+// written twice) or identifiers. Names, like the identifiers of the
+// language the layouts come from, match without regard to ASCII case.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +18,7 @@
 #include <vector>
 
 class LayoutValue {
-public:
+  public:
     enum class Kind { Integer, String, Identifier };
 
     static LayoutValue Integer(std::int64_t value);
@@ -30,7 +32,7 @@ public:
     const std::string& AsIdentifier() const;
     bool AsBoolean() const;  // the identifiers True and False
 
-private:
+  private:
     Kind kind_ = Kind::Integer;
     std::int64_t integer_ = 0;
     std::string text_;
@@ -43,5 +45,8 @@ struct LayoutObject {
     std::vector<LayoutObject> children;
 };
 
-// Throws Exception with the line number when the text is not well formed.
+// Throws EFilerError with the line number when the text is not well formed.
 LayoutObject ParseLayout(std::string_view text);
+
+// Equal names in the stored layout's sense: ASCII letters in either case.
+bool SameName(std::string_view a, std::string_view b);

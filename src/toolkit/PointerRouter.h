@@ -12,7 +12,7 @@ class TControl;
 class TForm;
 
 class PointerRouter {
-public:
+  public:
     explicit PointerRouter(TForm& form) : form_(form) {}
 
     void Pressed(MouseButton button, TPoint position, TShiftState shift);
@@ -24,7 +24,7 @@ public:
     // then labels from the last created to the first, then the window).
     TControl& Receiver(TPoint position) const;
 
-private:
+  private:
     TForm& form_;
     TControl* capture_ = nullptr;
     bool clickArmed_ = false;

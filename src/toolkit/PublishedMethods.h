@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "runtime/Exceptions.h"
 #include "toolkit/Events.h"
 
 class TComponent;
@@ -18,13 +20,23 @@ using TMethod = std::variant<TNotifyEvent, TMouseMoveEvent, TMouseWheelEvent>;
 
 // Resolves handler names of the window being read.
 class MethodResolver {
-public:
+  public:
     virtual ~MethodResolver() = default;
     virtual std::optional<TMethod> Find(std::string_view name) const = 0;
+
+    // The handler of that name as the event type E; unknown names and
+    // handlers of another type are errors of the layout.
+    template <class E>
+    E Require(std::string_view name) const {
+        std::optional<TMethod> method = Find(name);
+        if (!method) throw EFilerError("Handler " + std::string(name) + " not found");
+        if (E* event = std::get_if<E>(&*method)) return *event;
+        throw EFilerError("Handler " + std::string(name) + " does not fit the event");
+    }
 };
 
 class PublishedTable {
-public:
+  public:
     virtual ~PublishedTable() = default;
     // Stores the component in the field of that name; false when there is
     // no such field or it has another class.
@@ -34,7 +46,7 @@ public:
 
 template <class F>
 class PublishedClass final : public PublishedTable {
-public:
+  public:
     struct Field {
         std::string_view name;
         std::function<bool(F&, TComponent*)> assign;
@@ -59,7 +71,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     std::vector<Field> fields_;
     std::vector<Handler> handlers_;
 };
@@ -83,8 +95,9 @@ typename PublishedClass<F>::Handler PublishMethod(std::string_view name,
 }
 
 template <class F>
-typename PublishedClass<F>::Handler PublishMethod(
-    std::string_view name, void (F::*method)(TObject*, TShiftState, std::int32_t, std::int32_t)) {
+typename PublishedClass<F>::Handler PublishMethod(std::string_view name,
+                                                  void (F::*method)(TObject*, TShiftState,
+                                                                    std::int32_t, std::int32_t)) {
     return {name, [method](F& form) -> TMethod {
                 return TMouseMoveEvent(
                     [&form, method](TObject* sender, TShiftState shift, std::int32_t x,
@@ -93,9 +106,9 @@ typename PublishedClass<F>::Handler PublishMethod(
 }
 
 template <class F>
-typename PublishedClass<F>::Handler PublishMethod(
-    std::string_view name,
-    void (F::*method)(TObject*, TShiftState, std::int32_t, TPoint, bool&)) {
+typename PublishedClass<F>::Handler PublishMethod(std::string_view name,
+                                                  void (F::*method)(TObject*, TShiftState,
+                                                                    std::int32_t, TPoint, bool&)) {
     return {name, [method](F& form) -> TMethod {
                 return TMouseWheelEvent([&form, method](TObject* sender, TShiftState shift,
                                                         std::int32_t delta, TPoint position,

@@ -9,7 +9,7 @@
 #include "toolkit/WidgetSet.h"
 
 class TTimer : public TComponent {
-public:
+  public:
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
 
@@ -29,7 +29,7 @@ public:
                       const MethodResolver& methods) override;
     void Loaded() override;
 
-private:
+  private:
     void UpdateTimer();
     void Expired();
 

@@ -18,7 +18,7 @@
 // Text metrics of the toolkit's default typeface at an em of |fontHeight|
 // pixels (0: the typeface's default size).
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     // Logical extent of the text laid out as one line, in whole pixels.
     virtual TSize TextExtent(std::int32_t fontHeight, std::string_view text) = 0;
@@ -28,7 +28,7 @@ public:
 
 // Where a window draws its texts while it is painted.
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
     virtual void DrawText(TPoint origin, const TRect& clip, std::int32_t fontHeight,
                           TGraphicsColor color, std::string_view text) = 0;
@@ -39,7 +39,7 @@ enum class ScrollDirection { Up, Down, Left, Right };
 
 // What a native window reports back to the toolkit's window.
 class WindowHost {
-public:
+  public:
     virtual ~WindowHost() = default;
     virtual void PaintClient(Painter& painter) = 0;
     virtual void PointerPressed(MouseButton button, TPoint position, TShiftState shift) = 0;
@@ -59,12 +59,12 @@ struct WindowStyle {
 
 // The native side of one top-level window: made hidden, shown once.
 class NativeWindow {
-public:
+  public:
     virtual ~NativeWindow() = default;
     virtual void SetBackground(TGraphicsColor color) = 0;  // clDefault: the theme's
-    virtual void SetCursor(TCursor cursor) = 0;             // the pointer shown over the client area
+    virtual void SetCursor(TCursor cursor) = 0;            // the pointer shown over the client area
     virtual void SetSize(TSize size) = 0;
-    virtual void Invalidate(const TRect& area) = 0;         // marks it for the next paint
+    virtual void Invalidate(const TRect& area) = 0;  // marks it for the next paint
     virtual void Show() = 0;  // undecorated when asked, then the full-screen request
     virtual void Hide() = 0;
     virtual void BringToFront() = 0;
@@ -76,7 +76,7 @@ enum class ErrorBoxAnswer { Ok, Cancel };
 using TimerId = unsigned;
 
 class WidgetSet {
-public:
+  public:
     virtual ~WidgetSet() = default;
 
     // Screen facts, measured when the application is initialised.

@@ -1,0 +1,3 @@
+#include "toolkit/Screen.h"
+
+TScreen Screen;
