@@ -1,0 +1,58 @@
+#include "settings/FileIo.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "settings/FileDescriptor.h"
+
+namespace settings {
+
+FileBytes ReadFileBytes(int descriptor) {
+    FileBytes result;
+    char buffer[65536];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t count = pread(descriptor, buffer, sizeof buffer, offset);
+        if (count == 0) {
+            result.Complete = true;
+            return result;
+        }
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return result;
+        }
+        result.Bytes.append(buffer, static_cast<size_t>(count));
+        offset += count;
+    }
+}
+
+bool WriteFileBytes(int descriptor, std::string_view bytes, uint64_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t count =
+            pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(count));
+        offset += static_cast<uint64_t>(count);
+    }
+    return true;
+}
+
+bool IsLockedElsewhere(int descriptor, int operation) {
+    int result;
+    do {
+        result = flock(descriptor, operation | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result != 0 && errno == EWOULDBLOCK;
+}
+
+void SyncDirectory(const std::string& directory) {
+    FileDescriptor handle(
+        open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.IsOpen()) fsync(handle.Get());
+}
+
+}  // namespace settings

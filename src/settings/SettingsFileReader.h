@@ -1,0 +1,15 @@
+// Reading the settings file once, when the settings object is made.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace settings {
+
+// The whole content, or nothing when nothing exists at the path (no file is
+// created then). A directory reads as empty. Throws EFOpenError when the file
+// exists but cannot be opened, or another process holds it locked for
+// writing.
+std::optional<std::string> ReadSettingsFile(const std::string& path);
+
+}  // namespace settings

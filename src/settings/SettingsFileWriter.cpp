@@ -1,0 +1,107 @@
+#include "settings/SettingsFileWriter.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "runtime/Exceptions.h"
+#include "settings/FileDescriptor.h"
+#include "settings/FileIo.h"
+#include "settings/FilePaths.h"
+#include "settings/IgnoredSignal.h"
+#include "settings/InPlaceRewrite.h"
+#include "settings/TemporaryFile.h"
+
+namespace settings {
+namespace {
+
+constexpr mode_t kNewFilePermissions = 0666;
+// The new text is private until it carries the old file's mode.
+constexpr mode_t kReplacementPermissions = 0600;
+
+EFCreateError CreateError(const std::string& path) {
+    return EFCreateError("Unable to create file \"" + path + "\"");
+}
+
+EWriteError WriteError() {
+    return EWriteError("Stream write error");
+}
+
+// The file already at the target, open for writing, or a closed descriptor
+// when there is none.
+FileDescriptor OpenExisting(const std::string& target, const std::string& path) {
+    // Reading too lets an in-place rewrite put the old bytes back.
+    FileDescriptor file(open(target.c_str(), O_RDWR | O_CLOEXEC));
+    if (!file.IsOpen() && errno == EACCES) {
+        file = FileDescriptor(open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    }
+    if (!file.IsOpen() && errno != ENOENT) throw CreateError(path);
+    return file;
+}
+
+bool WriteDurably(int descriptor, std::string_view text) {
+    return WriteFileBytes(descriptor, text, 0) && fsync(descriptor) == 0;
+}
+
+void CreateFile(const std::string& target, const std::string& path, std::string_view text) {
+    TemporaryFile replacement(target, kNewFilePermissions);
+    if (!replacement.IsOpen()) throw CreateError(path);
+    if (!WriteDurably(replacement.Descriptor(), text)) throw WriteError();
+    if (!replacement.ReplaceTarget()) throw CreateError(path);
+}
+
+bool TakeOverOwnerAndMode(int descriptor, const struct stat& old) {
+    struct stat created {};
+    if (fstat(descriptor, &created) != 0) return false;
+    if ((created.st_uid != old.st_uid || created.st_gid != old.st_gid) &&
+        fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        return false;
+    }
+    // After the owner: a change of owner clears the set-ID bits.
+    return fchmod(descriptor, old.st_mode & 07777) == 0;
+}
+
+// False, with the old file untouched, when the directory takes no new file,
+// the owner cannot be kept or the rename is refused.
+bool ReplaceByRename(const std::string& target, const struct stat& old, std::string_view text) {
+    TemporaryFile replacement(target, kReplacementPermissions);
+    if (!replacement.IsOpen() || !TakeOverOwnerAndMode(replacement.Descriptor(), old)) {
+        return false;
+    }
+    if (!WriteDurably(replacement.Descriptor(), text)) throw WriteError();
+    return replacement.ReplaceTarget();
+}
+
+}  // namespace
+
+void RewriteSettingsFile(const std::string& path, std::string_view text) {
+    // Past a file-size limit the kernel would kill the process; the short
+    // write is reported as an error instead.
+    IgnoredSignal fileSizeSignal(SIGXFSZ);
+
+    const std::string target = ResolveSymbolicLinks(path);
+    FileDescriptor existing = OpenExisting(target, path);
+    if (!existing.IsOpen()) {
+        CreateFile(target, path, text);
+        return;
+    }
+    // Held on the old file until the new one is in place, so another writer
+    // fails instead of interleaving.
+    if (IsLockedElsewhere(existing.Get(), LOCK_EX)) throw CreateError(path);
+    struct stat old {};
+    if (fstat(existing.Get(), &old) != 0) throw CreateError(path);
+
+    // A rename would part a hard-linked file from its other names, and would
+    // put a plain file in place of a device or pipe.
+    const bool renamable = S_ISREG(old.st_mode) && old.st_nlink == 1;
+    if (renamable && ReplaceByRename(target, old, text)) return;
+    if (!RewriteInPlace(existing.Get(), static_cast<uint64_t>(old.st_size), text)) {
+        throw WriteError();
+    }
+}
+
+}  // namespace settings

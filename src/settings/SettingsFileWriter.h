@@ -1,0 +1,17 @@
+// Saving the settings file so that a failure leaves the previous one whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// Replaces the content of the file at the path (following a symbolic link to
+// its target) with the text, or creates the file with the permission bits
+// 0666 as reduced by the file-creation mask. Throws EFCreateError when the
+// file can be neither opened nor created, or another process holds it
+// locked, and EWriteError when the text cannot be written whole; either way
+// the previous file is left as it was and no temporary file remains.
+void RewriteSettingsFile(const std::string& path, std::string_view text);
+
+}  // namespace settings

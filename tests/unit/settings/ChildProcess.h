@@ -1,0 +1,32 @@
+// Running part of a test in a forked child: as another user, under a
+// resource limit, or as the other process holding a lock.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+namespace settings_test {
+
+inline constexpr uid_t kNobodyUser = 65534;
+inline constexpr gid_t kNobodyGroup = 65534;
+
+bool RunningAsRoot();
+
+enum class Identity {
+    // The test's own user.
+    Same,
+    // An unprivileged user, for which permissions hold: nobody when the
+    // tests run as root, else the test's own user.
+    Unprivileged,
+};
+
+// Runs the body in a forked child and returns the text it returned, or a
+// description of how the child failed, so the assertions stay in the test.
+std::string RunInChild(Identity identity, const std::function<std::string()>& body);
+
+// "ok" when the operation returns, else the error class and its message.
+std::string OutcomeOf(const std::function<void()>& operation);
+
+}  // namespace settings_test
