@@ -56,6 +56,9 @@ beyond_armv6() {
       cond = "(eq|ne|cs|hs|cc|lo|mi|pl|vs|vc|hi|ls|ge|lt|gt|le|al)?"
       base = mnemonic
       sub(/\..*/, "", base)
+      # A branch target is an address, which can read like a register ("d30").
+      if (base ~ "^(b|bl|blx|cbz|cbnz)" cond "$")
+        operands = ""
       reason = ""
       if (base ~ "^(movw|movt|bfc|bfi|sbfx|ubfx|rbit|mls|sdiv|udiv|pldw|ldrht|strht|ldrsht|ldrsbt)" cond "$")
         reason = "ARMv6T2/ARMv7 instruction"
