@@ -41,6 +41,10 @@ bool WriteFileBytes(int descriptor, std::string_view bytes, uint64_t offset) {
     return true;
 }
 
+bool SyncFile(int descriptor) {
+    return fsync(descriptor) == 0 || errno == EINVAL;
+}
+
 bool IsLockedElsewhere(int descriptor, int operation) {
     int result;
     do {

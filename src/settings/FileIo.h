@@ -22,6 +22,10 @@ FileBytes ReadFileBytes(int descriptor);
 // Writes all bytes from the offset on; false if fewer could be written.
 bool WriteFileBytes(int descriptor, std::string_view bytes, uint64_t offset);
 
+// Flushes the file to the disk. A device or pipe, which cannot be synced,
+// has nothing to lose and counts as done.
+bool SyncFile(int descriptor);
+
 // True only when another open file holds a lock that conflicts with the
 // non-blocking flock asked for (LOCK_SH or LOCK_EX). A file system without
 // such locks counts as unlocked.

@@ -32,7 +32,7 @@ bool RewriteInPlace(int descriptor, uint64_t oldSize, std::string_view text) {
     const uint64_t newSize = text.size();
     const bool written = WriteFileBytes(descriptor, text, 0) &&
                          (newSize >= oldSize || SetLength(descriptor, newSize)) &&
-                         fsync(descriptor) == 0;
+                         SyncFile(descriptor);
     if (!written) Restore(descriptor, old, oldSize);
     return written;
 }

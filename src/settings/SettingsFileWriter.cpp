@@ -44,7 +44,7 @@ FileDescriptor OpenExisting(const std::string& target, const std::string& path) 
 }
 
 bool WriteDurably(int descriptor, std::string_view text) {
-    return WriteFileBytes(descriptor, text, 0) && fsync(descriptor) == 0;
+    return WriteFileBytes(descriptor, text, 0) && SyncFile(descriptor);
 }
 
 void CreateFile(const std::string& target, const std::string& path, std::string_view text) {

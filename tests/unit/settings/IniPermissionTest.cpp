@@ -56,6 +56,16 @@ TEST_F(IniPermission, DirectoryAtThePathReadsAsEmptyAndCannotBeWritten) {
     EXPECT_EQ(DirectoryEntries(folder), Names{"zentrik.ini"});
 }
 
+TEST_F(IniPermission, PipeAtThePathIsNeitherWaitedForNorReplaced) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    TIniFile settings(path);
+    EXPECT_EQ(settings.ReadInteger("Defaults", "Brightness", 64), 64);
+    EXPECT_EQ(OutcomeOf([&] { settings.WriteInteger("Defaults", "Brightness", 100); }),
+              "EWriteError: Stream write error");
+    EXPECT_TRUE(S_ISFIFO(StatusOf(path).st_mode));
+    EXPECT_EQ(DirectoryEntries(folder), Names{"zentrik.ini"});
+}
+
 TEST_F(IniPermission, UnreadableFileCannotBeOpened) {
     PutFile(path, kOriginal, 0);
     GiveToUnprivileged(path);
