@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 std::int32_t FakeMeasurer::Em(std::int32_t fontHeight) {
     return fontHeight == 0 ? kDefaultEm : std::abs(fontHeight);
@@ -116,10 +117,8 @@ std::unique_ptr<NativeWindow> FakeWidgetSet::CreateWindow(WindowHost& host,
 }
 
 FakeNativeWindow& FakeWidgetSet::Window(std::size_t index) const {
-    if (index >= windows.size()) {
-        ADD_FAILURE() << "no native window " << index;
-        std::abort();
-    }
+    if (index >= windows.size())
+        throw std::out_of_range("no native window " + std::to_string(index));
     return *windows[index];
 }
 
@@ -186,8 +185,8 @@ void FakeWidgetSet::WaitAndHandleEvent() {
         whenIdle();
         return;
     }
-    ADD_FAILURE() << "the event loop waits with no event posted";
-    std::abort();
+    // The real loop would wait for ever; the test learns of it instead.
+    throw std::logic_error("the event loop waits with no event posted");
 }
 
 ErrorBoxAnswer FakeWidgetSet::ShowErrorBox(std::string_view title, std::string_view text) {

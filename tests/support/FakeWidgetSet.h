@@ -72,7 +72,8 @@ class FakeNativeWindow final : public NativeWindow {
 
     // The toolkit's side of this window, for playing the user.
     WindowHost& Host() { return host_; }
-    // Paints the client area as the next turn of the event loop would.
+    // Paints the client area as the next turn of the event loop would, which
+    // clears the marked areas.
     RecordingPainter Paint();
 
     WindowStyle style;
@@ -130,6 +131,7 @@ class FakeWidgetSet final : public WidgetSet {
     // --- Windows: those alive, in creation order ---
     std::vector<FakeNativeWindow*> windows;
     int windowsDestroyed = 0;
+    // Throws std::out_of_range when there is no such window.
     FakeNativeWindow& Window(std::size_t index = 0) const;
 
     // --- Timers: those running, by id ---
@@ -151,8 +153,8 @@ class FakeWidgetSet final : public WidgetSet {
 
     // --- Event loop ---
     // HandlePendingEvents runs every posted event; WaitAndHandleEvent runs
-    // the first, or whenIdle when none is posted (by default it fails the
-    // test, since the real loop would wait for ever).
+    // the first, or whenIdle when none is posted (without whenIdle it throws
+    // std::logic_error, since the real loop would wait for ever).
     std::deque<std::function<void()>> posted;
     std::function<void()> whenIdle;
     int pendingPasses = 0;
