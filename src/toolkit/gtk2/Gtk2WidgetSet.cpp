@@ -131,9 +131,11 @@ ErrorBoxAnswer Gtk2WidgetSet::ShowErrorBox(std::string_view title, std::string_v
     gchar* markup = g_markup_escape_text(text.data(), static_cast<gssize>(text.size()));
     gtk_message_dialog_set_markup(GTK_MESSAGE_DIALOG(dialog), markup);
     g_free(markup);
-    // Each button is packed at the end of the row, so OK lands left of Cancel.
     gtk_dialog_add_button(GTK_DIALOG(dialog), GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL);
-    gtk_dialog_add_button(GTK_DIALOG(dialog), GTK_STOCK_OK, GTK_RESPONSE_OK);
+    GtkWidget* ok = gtk_dialog_add_button(GTK_DIALOG(dialog), GTK_STOCK_OK, GTK_RESPONSE_OK);
+    // GTK 2's button row lays buttons out in the order they were added;
+    // OK is to stand left of Cancel.
+    gtk_box_reorder_child(GTK_BOX(gtk_dialog_get_action_area(GTK_DIALOG(dialog))), ok, 0);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     gint response = gtk_dialog_run(GTK_DIALOG(dialog));
     gtk_widget_destroy(dialog);
