@@ -1,0 +1,264 @@
+# Helpers shared by the end-to-end tests. Each test sources this file and
+# gets its own temporary directory, X server, window manager and copy of
+# the program (so that its settings file is its own): tests run side by
+# side. Everything a test starts is stopped when it ends.
+set -euo pipefail
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zentrik-e2e.XXXXXX")
+E2E_PIDS=()
+EXIT_STATUS=
+
+# stop_all: ends everything this test started, last started first, each
+# gone before the next: the programs, then the window manager, then the
+# X server.
+stop_all() {
+    local index
+    for ((index = ${#E2E_PIDS[@]} - 1; index >= 0; index--)); do
+        kill "${E2E_PIDS[index]}" 2>/dev/null || true
+        wait "${E2E_PIDS[index]}" 2>/dev/null || true
+    done
+    E2E_PIDS=()
+}
+
+e2e_cleanup() {
+    local status=$?
+    stop_all
+    if [ "$status" -ne 0 ]; then
+        local log
+        for log in "$E2E_WORK"/*.log; do
+            [ -s "$log" ] || continue
+            echo "---- $(basename "$log")"
+            tail -n 40 "$log"
+        done
+    fi
+    rm -rf "$E2E_WORK"
+    exit "$status"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+pass() {
+    echo "ok: $*"
+}
+
+# expect_equal <actual> <expected> <what>
+expect_equal() {
+    [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
+    pass "$3"
+}
+
+# wait_for <seconds> <command...>: runs the command until it succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# A process that has ended but is not yet reaped no longer runs.
+process_running() {
+    [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null
+}
+
+# wait_exit <seconds> <pid>: sets EXIT_STATUS to the exit status of a
+# process this test started, or to "running" when it is still running then.
+wait_exit() {
+    local deadline=$((SECONDS + $1))
+    while process_running "$2"; do
+        if ((SECONDS >= deadline)); then
+            EXIT_STATUS=running
+            return
+        fi
+        sleep 0.1
+    done
+    EXIT_STATUS=0
+    wait "$2" || EXIT_STATUS=$?
+}
+
+# start_x [+xinerama] <width>x<height>...: an X server with one screen of
+# each given size on a free display, which becomes DISPLAY.
+start_x() {
+    local arguments=() screen=0 spec
+    for spec in "$@"; do
+        if [[ $spec == +* ]]; then
+            arguments+=("$spec")
+        else
+            arguments+=(-screen "$screen" "${spec}x24")
+            screen=$((screen + 1))
+        fi
+    done
+    local number="$E2E_WORK/display-number"
+    : >"$number"
+    Xvfb -displayfd 3 -nolisten tcp -noreset "${arguments[@]}" 3>"$number" \
+        >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 30 grep -q '^[0-9]' "$number" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$number")"
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# start_openbox: a window manager with its stock configuration.
+start_openbox() {
+    mkdir -p "$E2E_WORK/config" "$E2E_WORK/cache"
+    XDG_CONFIG_HOME="$E2E_WORK/config" XDG_CACHE_HOME="$E2E_WORK/cache" \
+        openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 30 window_manager_running || fail "openbox did not start"
+}
+
+# install_program <source> <name>: a private copy of a program in the
+# test's directory; prints its path.
+install_program() {
+    cp "$1" "$E2E_WORK/$2"
+    echo "$E2E_WORK/$2"
+}
+
+# find_window <title regex>: the id of the first mapped window of that
+# title, waiting for it. A search can fail while another window is being
+# destroyed, so it is simply tried again.
+find_window() {
+    local deadline=$((SECONDS + 30)) window
+    while ((SECONDS < deadline)); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        if [ -n "$window" ]; then
+            echo "$window"
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+window_is_fullscreen() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN
+}
+
+# start_clock [arguments...]: runs the test's copy of the clock and waits
+# until its window is mapped and full screen. Sets CLOCK_PID and CLOCK_WINDOW.
+start_clock() {
+    [ -x "$E2E_WORK/zentrik" ] || install_program "$ZENTRIK" zentrik >/dev/null
+    "$E2E_WORK/zentrik" "$@" >>"$E2E_WORK/clock.log" 2>&1 &
+    CLOCK_PID=$!
+    E2E_PIDS+=("$CLOCK_PID")
+    CLOCK_WINDOW=$(find_window '^ClockForm$')
+    [ -n "$CLOCK_WINDOW" ] || fail "the clock's window did not appear"
+    wait_for 30 window_is_fullscreen "$CLOCK_WINDOW" || fail "the clock did not go full screen"
+}
+
+# window_geometry <window>: "X Y WIDTH HEIGHT" of the window's own area on
+# the screen, whatever frame the window manager put around it.
+window_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+window_has_geometry() {
+    [ "$(window_geometry "$1")" = "$2" ]
+}
+
+# wait_geometry <window> <geometry>: until the window has settled there.
+wait_geometry() {
+    wait_for 30 window_has_geometry "$1" "$2"
+}
+
+# screenshot <file>: the whole screen as PNG.
+screenshot() {
+    import -window root "$1"
+}
+
+# pixel_at <file> <x> <y>: the colour there as RRGGBB.
+pixel_at() {
+    convert "$1" -format "%[hex:u.p{$2,$3}]" info:
+}
+
+# ink_box <file> <width>x<height>+<x>+<y>: the bounding box, as
+# WIDTHxHEIGHT+X+Y within the region, of everything in that region that
+# differs from the region's corners; empty when nothing does.
+ink_box() {
+    local box
+    box=$(convert "$1" -crop "$2" +repage -format '%@' info: 2>/dev/null)
+    case $box in 0x0* | "") echo "" ;; *) echo "$box" ;; esac
+}
+
+# pointer_hidden: whether the pointer image now shown is fully transparent.
+pointer_hidden() {
+    "$POINTER_IMAGE_HIDDEN" >>"$E2E_WORK/pointer.log" 2>&1
+}
+
+# start_probe <file name> <error>: runs a copy of the probe program under
+# that file name, asked to raise that error (see ProbeForm.h). Sets
+# PROBE_PID; the probe writes what it maps into PROBE_WINDOWS.
+start_probe() {
+    local program
+    program=$(install_program "$ERROR_BOX_PROBE" "$1")
+    PROBE_WINDOWS="$E2E_WORK/probe-windows.log"
+    : >"$PROBE_WINDOWS"
+    ZENTRIK_E2E_RAISE=$2 ZENTRIK_E2E_LOG="$PROBE_WINDOWS" "$program" >"$E2E_WORK/probe.log" 2>&1 &
+    PROBE_PID=$!
+    E2E_PIDS+=("$PROBE_PID")
+}
+
+dialogs_shown() {
+    grep -c '^dialog end' "$PROBE_WINDOWS" || true
+}
+
+dialogs_shown_at_least() {
+    [ "$(dialogs_shown)" -ge "$1" ]
+}
+
+# wait_dialog <count>: until the probe has shown that many error boxes;
+# DIALOG_WINDOW is then the last one's window.
+wait_dialog() {
+    wait_for 30 dialogs_shown_at_least "$1" || fail "error box $1 did not appear"
+    DIALOG_WINDOW=$(find_window "^$(dialog_fact title)\$")
+    [ -n "$DIALOG_WINDOW" ] || fail "the error box's window was not found"
+}
+
+# dialog_fact <name>: what the probe wrote about the last error box.
+dialog_fact() {
+    sed -n "s/^dialog $1=//p" "$PROBE_WINDOWS" | tail -n 1
+}
+
+window_has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# press_in_dialog <key>: the key, typed into the focused error box.
+press_in_dialog() {
+    xdotool windowactivate --sync "$DIALOG_WINDOW" 2>/dev/null || true
+    wait_for 10 window_has_focus "$DIALOG_WINDOW" || fail "the box has no focus"
+    xdotool key "$1"
+}
+
+# click_dialog_button <stock id>: a left click on that button of the box.
+click_dialog_button() {
+    local centre x y left top
+    centre=$(sed -n "s/^dialog button=$1 default=. centre=//p" "$PROBE_WINDOWS" | tail -n 1)
+    [ -n "$centre" ] || fail "no $1 button"
+    IFS=, read -r x y <<<"$centre"
+    read -r left top _ <<<"$(window_geometry "$DIALOG_WINDOW")"
+    xdotool mousemove --sync $((left + x)) $((top + y)) click 1
+}
+
+probe_mapped() {
+    grep -q "^mapped $1\$" "$PROBE_WINDOWS"
+}
+
+# close_window <title>: the window manager's close request to the window of
+# that title. wmctrl gives up when another window vanishes while it looks
+# through the list, so it is simply asked again.
+close_window() {
+    wait_for 10 wmctrl -F -c "$1" 2>/dev/null || fail "could not ask to close $1"
+}

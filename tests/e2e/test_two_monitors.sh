@@ -1,0 +1,35 @@
+# With two monitors of different sizes the window takes the first one's
+# size, and its texts are fitted and placed for that size: the date's
+# lowest ink lies inside the window and clear of its bottom edge.
+source "$(dirname "$0")/lib.sh"
+
+check_first_monitor() {
+    local first=$1 second=$2 width height
+    IFS=x read -r width height <<<"$first"
+    start_x +xinerama "$first" "$second"
+    start_openbox
+    start_clock
+    wait_geometry "$CLOCK_WINDOW" "0 0 $width $height" ||
+        fail "$first + $second: geometry $(window_geometry "$CLOCK_WINDOW")"
+    pass "$first + $second: window covers the first monitor"
+
+    sleep 1
+    screenshot "$E2E_WORK/screen.png"
+    # The date's bottom edge is 10 pixels above the client area's bottom;
+    # its digits end a little higher still.
+    local box ink_height ink_top
+    box=$(ink_box "$E2E_WORK/screen.png" "${width}x$((height / 4))+0+$((height * 3 / 4))")
+    [ -n "$box" ] || fail "$first + $second: no date drawn"
+    IFS='x+' read -r _ ink_height _ ink_top <<<"$box"
+    local ink_bottom=$((height * 3 / 4 + ink_top + ink_height))
+    ((ink_bottom <= height - 10)) || fail "$first + $second: date ink reaches row $ink_bottom"
+    pass "$first + $second: date placed for the first monitor (ink ends at row $ink_bottom)"
+
+    close_window ClockForm
+    wait_exit 20 "$CLOCK_PID"
+    expect_equal "$EXIT_STATUS" 0 "$first + $second: exit status"
+}
+
+check_first_monitor 1024x768 1600x1200
+stop_all
+check_first_monitor 1600x900 800x600
