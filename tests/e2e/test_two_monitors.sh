@@ -17,12 +17,16 @@ check_first_monitor() {
     screenshot "$E2E_WORK/screen.png"
     # The date's bottom edge is 10 pixels above the client area's bottom;
     # its digits end a little higher still.
-    local box ink_height ink_top
+    local box ink_width ink_height ink_left ink_top
     box=$(ink_box "$E2E_WORK/screen.png" "${width}x$((height / 4))+0+$((height * 3 / 4))")
     [ -n "$box" ] || fail "$first + $second: no date drawn"
-    IFS='x+' read -r _ ink_height _ ink_top <<<"$box"
+    IFS='x+' read -r ink_width ink_height ink_left ink_top <<<"$box"
     local ink_bottom=$((height * 3 / 4 + ink_top + ink_height))
     ((ink_bottom <= height - 10)) || fail "$first + $second: date ink reaches row $ink_bottom"
+    # Centred on the first monitor's width, give or take the glyphs' bearings.
+    local off_centre=$((ink_left + ink_width / 2 - width / 2))
+    ((off_centre * off_centre <= (width / 20) * (width / 20))) ||
+        fail "$first + $second: date $off_centre pixels off the centre"
     pass "$first + $second: date placed for the first monitor (ink ends at row $ink_bottom)"
 
     close_window ClockForm
