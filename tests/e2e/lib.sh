@@ -262,3 +262,113 @@ probe_mapped() {
 close_window() {
     wait_for 10 wmctrl -F -c "$1" 2>/dev/null || fail "could not ask to close $1"
 }
+
+# start_clock_through <command...>: as start_clock, but the clock is started
+# by that command, which gets the program's path after its own arguments
+# and must exec it in the end (env, or a wrapper that prepares the clock's
+# surroundings), so that CLOCK_PID is the clock's own process.
+start_clock_through() {
+    [ -x "$E2E_WORK/zentrik" ] || install_program "$ZENTRIK" zentrik >/dev/null
+    "$@" "$E2E_WORK/zentrik" >>"$E2E_WORK/clock.log" 2>&1 &
+    CLOCK_PID=$!
+    E2E_PIDS+=("$CLOCK_PID")
+    CLOCK_WINDOW=$(find_window '^ClockForm$')
+    [ -n "$CLOCK_WINDOW" ] || fail "the clock's window did not appear"
+    wait_for 60 window_is_fullscreen "$CLOCK_WINDOW" || fail "the clock did not go full screen"
+}
+
+no_clock_window() {
+    [ -z "$(xdotool search --onlyvisible --name '^ClockForm$' 2>/dev/null || true)" ]
+}
+
+# stop_clock: ends the clock that start_clock started and waits until its
+# window has gone, so that a clock started next is the only one on screen.
+stop_clock() {
+    kill "$CLOCK_PID" 2>/dev/null || true
+    wait_exit 20 "$CLOCK_PID"
+    [ "$EXIT_STATUS" != running ] || fail "the clock did not end"
+    wait_for 60 no_clock_window || fail "the ended clock's window stays on the screen"
+}
+
+# same_image <file> <file> [<region>]: whether the two pictures agree pixel
+# for pixel, in the whole or in that region (WIDTHxHEIGHT+X+Y).
+same_image() {
+    local region=${3:+[$3]}
+    [ "$(compare -metric AE "$1$region" "$2$region" null: 2>&1)" = 0 ]
+}
+
+# difference_box <file> <file>: the bounding box, as WIDTHxHEIGHT+X+Y, of
+# the pixels in which two pictures of the same size differ; empty when none.
+difference_box() {
+    local box width height x y
+    # A black border makes the equal pixels the ones that are trimmed even
+    # when the pictures differ in a corner; it shifts the box by one pixel.
+    box=$(convert "$1" "$2" -compose difference -composite -threshold 0 \
+        -bordercolor black -border 1 -format '%@' info: 2>/dev/null)
+    case $box in
+    0x0* | "") echo "" ;;
+    *)
+        IFS='x+' read -r width height x y <<<"$box"
+        echo "${width}x${height}+$((x - 1))+$((y - 1))"
+        ;;
+    esac
+}
+
+# wait_screen_settled <file> [<earlier file>]: takes screenshots until three
+# in a row, half a second apart, are equal (and differ from the earlier
+# picture, when one is given), and keeps the last as <file>. A screen that
+# has not settled within a minute fails the test.
+wait_screen_settled() {
+    local deadline=$((SECONDS + 60)) shot="$E2E_WORK/settling.png" equal=0
+    screenshot "$1"
+    while ((SECONDS < deadline)); do
+        sleep 0.5
+        screenshot "$shot"
+        if same_image "$shot" "$1" && { [ $# -lt 2 ] || ! same_image "$shot" "$2"; }; then
+            equal=$((equal + 1))
+            if ((equal == 2)); then
+                rm -f "$shot"
+                return 0
+            fi
+        else
+            equal=0
+        fi
+        mv "$shot" "$1"
+    done
+    fail "the screen did not settle$([ $# -lt 2 ] || echo " on a picture other than $(basename "$2")")"
+}
+
+# shows_text_at_right <file> <region> <text> <colour> <smallest> <largest>:
+# whether the rightmost ink in the region of the screenshot is exactly, pixel
+# for pixel, that text drawn by Pango in the default sans-serif face, in
+# that colour on the region's background, at an em of some whole number of
+# pixels from <smallest> to <largest>. Any ink further left in the region
+# must stand apart from the text. Hinting is tried as cairo uses it on an X
+# screen without font settings (full) and as fontconfig sets it.
+shows_text_at_right() {
+    local file=$1 region=$2 text=$3 colour=$4 size hinting rendered ink
+    local ink_width ink_height ink_left ink_top region_width region_height region_left region_top
+    local background width height shown
+    ink=$(ink_box "$file" "$region")
+    [ -n "$ink" ] || return 1
+    IFS='x+' read -r ink_width ink_height ink_left ink_top <<<"$ink"
+    IFS='x+' read -r region_width region_height region_left region_top <<<"$region"
+    background=$(pixel_at "$file" "$region_left" "$region_top")
+    rendered="$E2E_WORK/rendered-text.png"
+    shown="$E2E_WORK/shown-text.png"
+    for hinting in full default; do
+        for ((size = $5; size <= $6; size++)); do
+            pango-view -q --font="Sans ${size}px" --margin=4 \
+                $([ "$hinting" = default ] || echo "--hinting=$hinting") \
+                --background="#$background" --foreground="$colour" -t "$text" -o "$rendered" ||
+                return 1
+            convert "$rendered" -trim +repage "$rendered"
+            read -r width height <<<"$(identify -format '%w %h' "$rendered")"
+            ((width <= ink_width)) || continue
+            convert "$file" -crop "${width}x${region_height}+$((region_left + ink_left + ink_width - width))+$region_top" \
+                +repage -trim +repage "$shown"
+            same_image "$shown" "$rendered" && return 0
+        done
+    done
+    return 1
+}
