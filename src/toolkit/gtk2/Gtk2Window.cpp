@@ -60,6 +60,9 @@ Gtk2Window::Gtk2Window(WindowHost& host, const WindowStyle& style, GdkCursor* in
     gtk_window_set_title(GTK_WINDOW(window_), style.title.c_str());
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
     gtk_container_add(GTK_CONTAINER(window_), client_);
+    // Visible inside the hidden window from the start, so that realizing
+    // the window already makes it at the client area's size.
+    gtk_widget_show(client_);
     SetSize(style.size);
 
     gtk_widget_add_events(client_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
@@ -114,7 +117,7 @@ void Gtk2Window::Invalidate(const TRect& area) {
 void Gtk2Window::Show() {
     gtk_widget_realize(window_);
     ApplyBorderStyle();
-    gtk_widget_show_all(window_);
+    gtk_widget_show(window_);
     if (fullScreen_) gtk_window_fullscreen(GTK_WINDOW(window_));
 }
 
