@@ -4,6 +4,10 @@
 # side. Everything a test starts is stopped when it ends.
 set -euo pipefail
 
+# How long to wait for anything to happen: generous, since a busy machine
+# can hold up a starting X server or window manager for a long time.
+E2E_PATIENCE=60
+
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zentrik-e2e.XXXXXX")
 E2E_PIDS=()
 EXIT_STATUS=
@@ -81,10 +85,20 @@ wait_exit() {
     wait "$2" || EXIT_STATUS=$?
 }
 
+# x_server_settled <display> <pid>: the server answers, or it has given up.
+x_server_settled() {
+    xprop -display "$1" -root >/dev/null 2>&1 || ! process_running "$2"
+}
+
 # start_x [+xinerama] <width>x<height>...: an X server with one screen of
 # each given size on a free display, which becomes DISPLAY.
+#
+# Each server takes its display by the lock file the X server makes for an
+# explicit display number: servers that pick their own number (-displayfd)
+# make no lock, and several started at once can end up sharing a number.
+# Numbers are tried at random above those that such servers pick.
 start_x() {
-    local arguments=() screen=0 spec
+    local arguments=() screen=0 spec attempt display pid
     for spec in "$@"; do
         if [[ $spec == +* ]]; then
             arguments+=("$spec")
@@ -93,26 +107,51 @@ start_x() {
             screen=$((screen + 1))
         fi
     done
-    local number="$E2E_WORK/display-number"
-    : >"$number"
-    Xvfb -displayfd 3 -nolisten tcp -noreset "${arguments[@]}" 3>"$number" \
-        >"$E2E_WORK/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_for 30 grep -q '^[0-9]' "$number" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$number")"
+    for attempt in $(seq 20); do
+        display=":$((1000 + RANDOM % 9000))"
+        Xvfb "$display" -nolisten tcp -noreset "${arguments[@]}" >"$E2E_WORK/xvfb.log" 2>&1 &
+        pid=$!
+        # A server gives up at once when another holds the display.
+        wait_for "$E2E_PATIENCE" x_server_settled "$display" "$pid" || fail "Xvfb did not start"
+        if process_running "$pid"; then
+            E2E_PIDS+=("$pid")
+            export DISPLAY="$display"
+            return
+        fi
+        wait "$pid" 2>/dev/null || true
+    done
+    fail "Xvfb did not start"
 }
 
 window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# start_openbox: a window manager with its stock configuration.
+window_manager_has_clients() {
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '0x'
+}
+
+# Whether the window manager takes charge of a new window. A window that
+# asks to be mapped while openbox is still starting can be lost for good,
+# so a throwaway window is tried until one is managed.
+window_manager_manages_windows() {
+    xlogo -geometry 16x16 >/dev/null 2>&1 &
+    local pid=$! managed=1
+    wait_for 5 window_manager_has_clients && managed=0
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    wait_for 5 eval '! window_manager_has_clients' || true
+    return "$managed"
+}
+
+# start_openbox: a window manager with its stock configuration, ready to
+# manage windows.
 start_openbox() {
-    mkdir -p "$E2E_WORK/config" "$E2E_WORK/cache"
-    XDG_CONFIG_HOME="$E2E_WORK/config" XDG_CACHE_HOME="$E2E_WORK/cache" \
-        openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    mkdir -p "$E2E_WORK/config"
+    XDG_CONFIG_HOME="$E2E_WORK/config" openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    wait_for 30 window_manager_running || fail "openbox did not start"
+    wait_for "$E2E_PATIENCE" window_manager_running || fail "openbox did not start"
+    wait_for "$E2E_PATIENCE" window_manager_manages_windows || fail "openbox manages no window"
 }
 
 # install_program <source> <name>: a private copy of a program in the
@@ -126,7 +165,7 @@ install_program() {
 # title, waiting for it. A search can fail while another window is being
 # destroyed, so it is simply tried again.
 find_window() {
-    local deadline=$((SECONDS + 30)) window
+    local deadline=$((SECONDS + E2E_PATIENCE)) window
     while ((SECONDS < deadline)); do
         window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
         if [ -n "$window" ]; then
@@ -149,8 +188,12 @@ start_clock() {
     CLOCK_PID=$!
     E2E_PIDS+=("$CLOCK_PID")
     CLOCK_WINDOW=$(find_window '^ClockForm$')
-    [ -n "$CLOCK_WINDOW" ] || fail "the clock's window did not appear"
-    wait_for 30 window_is_fullscreen "$CLOCK_WINDOW" || fail "the clock did not go full screen"
+    if [ -z "$CLOCK_WINDOW" ]; then
+        process_running "$CLOCK_PID" || fail "the clock ended before its window appeared"
+        xwininfo -root -children >"$E2E_WORK/windows.log" 2>&1 || true
+        fail "the clock's window did not appear"
+    fi
+    wait_for "$E2E_PATIENCE" window_is_fullscreen "$CLOCK_WINDOW" || fail "the clock did not go full screen"
 }
 
 # window_geometry <window>: "X Y WIDTH HEIGHT" of the window's own area on
@@ -170,7 +213,7 @@ window_has_geometry() {
 
 # wait_geometry <window> <geometry>: until the window has settled there.
 wait_geometry() {
-    wait_for 30 window_has_geometry "$1" "$2"
+    wait_for "$E2E_PATIENCE" window_has_geometry "$1" "$2"
 }
 
 # screenshot <file>: the whole screen as PNG.
@@ -221,7 +264,7 @@ dialogs_shown_at_least() {
 # wait_dialog <count>: until the probe has shown that many error boxes;
 # DIALOG_WINDOW is then the last one's window.
 wait_dialog() {
-    wait_for 30 dialogs_shown_at_least "$1" || fail "error box $1 did not appear"
+    wait_for "$E2E_PATIENCE" dialogs_shown_at_least "$1" || fail "error box $1 did not appear"
     DIALOG_WINDOW=$(find_window "^$(dialog_fact title)\$")
     [ -n "$DIALOG_WINDOW" ] || fail "the error box's window was not found"
 }

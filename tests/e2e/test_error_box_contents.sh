@@ -22,7 +22,7 @@ expect_equal "$(sed -n 's/^dialog button=\([^ ]*\) default=\(.\).*/\1:\2/p' "$PR
 probe_mapped ProbeForm && fail "the window was shown before the box was answered"
 
 press_in_dialog Return
-wait_for 30 probe_mapped ProbeForm || fail "the window did not appear after OK"
+wait_for "$E2E_PATIENCE" probe_mapped ProbeForm || fail "the window did not appear after OK"
 pass "OK goes on"
 window=$(find_window '^ProbeForm$')
 [ -n "$window" ] || fail "the window is not on the screen"

@@ -15,7 +15,7 @@ expect_equal "$(dialog_fact text)" \
     "show handler's text"
 probe_mapped ProbeForm && fail "the window was shown before the box was answered"
 press_in_dialog Return
-wait_for 30 probe_mapped ProbeForm || fail "the window did not appear after OK"
+wait_for "$E2E_PATIENCE" probe_mapped ProbeForm || fail "the window did not appear after OK"
 pass "shown after OK"
 close_window ProbeForm
 wait_exit 20 "$PROBE_PID"
@@ -50,7 +50,7 @@ wait_exit 20 "$PROBE_PID"
 expect_equal "$EXIT_STATUS" 0 "exit status after Cancel"
 
 start_probe probe second
-wait_exit 30 "$PROBE_PID"
+wait_exit "$E2E_PATIENCE" "$PROBE_PID"
 expect_equal "$EXIT_STATUS" 0 "exit status after a second error"
 expect_equal "$(dialogs_shown)" 1 "error boxes shown"
 grep -q 'there was another exception during showing the first exception' "$E2E_WORK/probe.log" ||
