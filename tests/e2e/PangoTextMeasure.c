@@ -8,7 +8,9 @@
  * which decide hinting and so the metrics. */
 static GtkWidget* plainWidget;
 
-void text_measure_open(void) { plainWidget = gtk_window_new(GTK_WINDOW_TOPLEVEL); }
+void text_measure_open(void) {
+    plainWidget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+}
 
 static PangoFontDescription* font_for_height(int fontHeight) {
     PangoFontDescription* font = pango_font_description_new();
