@@ -1,5 +1,6 @@
 #include "toolkit/gtk2/Gtk2WidgetSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/gtk2/Gtk2Window.h"
@@ -53,7 +54,7 @@ Gtk2WidgetSet::Gtk2WidgetSet(int& argc, char**& argv) {
 }
 
 Gtk2WidgetSet::~Gtk2WidgetSet() {
-    while (!timers_.empty()) StopTimer(timers_.begin()->first);
+    while (!timers_.empty()) StopTimer(*timers_.begin());
     if (invisibleCursor_ != nullptr) gdk_cursor_unref(invisibleCursor_);
 }
 
@@ -93,8 +94,7 @@ TimerId Gtk2WidgetSet::StartTimer(std::uint32_t intervalMs, std::function<void()
     // expiries missed while the loop was busy are dropped, not queued.
     TimerId id =
         g_timeout_add_full(G_PRIORITY_DEFAULT, intervalMs, TimerExpired, callback, TimerRemoved);
-    if (id == 0) return 0;
-    timers_.emplace(id, callback);
+    timers_.insert(id);
     return id;
 }
 

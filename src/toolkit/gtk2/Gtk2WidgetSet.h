@@ -4,8 +4,8 @@
 
 #include <gtk/gtk.h>
 
-#include <map>
 #include <memory>
+#include <set>
 
 #include "toolkit/WidgetSet.h"
 
@@ -39,6 +39,6 @@ class Gtk2WidgetSet final : public WidgetSet {
     static void TimerRemoved(gpointer expired);
 
     // Every live timeout, so that none outlives the widget set.
-    std::map<TimerId, std::function<void()>*> timers_;
+    std::set<TimerId> timers_;
     GdkCursor* invisibleCursor_ = nullptr;
 };
