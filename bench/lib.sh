@@ -1,0 +1,104 @@
+# shellcheck shell=bash
+# Helpers shared by the benchmark and the soak scripts: X servers and window
+# managers of their own, process counters read from /proc, and a teardown
+# that ends exactly what the script started.
+
+BENCH_PIDS=()
+
+bench_stop_all() {
+    local index
+    for ((index = ${#BENCH_PIDS[@]} - 1; index >= 0; index--)); do
+        kill "${BENCH_PIDS[index]}" 2>/dev/null || true
+    done
+    for ((index = ${#BENCH_PIDS[@]} - 1; index >= 0; index--)); do
+        wait "${BENCH_PIDS[index]}" 2>/dev/null || true
+    done
+    BENCH_PIDS=()
+}
+
+bench_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# bench_wait_for <seconds> <command...>: runs the command until it succeeds.
+bench_wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# bench_start_x <directory> <width>x<height>...: one X server with one
+# screen of each size, depth 24. Sets X_DISPLAY (":N") and X_PID.
+bench_start_x() {
+    local directory=$1 arguments=() screen=0 spec
+    shift
+    for spec in "$@"; do
+        arguments+=(-screen "$screen" "${spec}x24")
+        screen=$((screen + 1))
+    done
+    local number="$directory/display-number"
+    : >"$number"
+    Xvfb -displayfd 3 -nolisten tcp -noreset "${arguments[@]}" 3>"$number" \
+        >"$directory/xvfb.log" 2>&1 &
+    X_PID=$!
+    BENCH_PIDS+=("$X_PID")
+    bench_wait_for 30 grep -q '^[0-9]' "$number" || bench_fail "Xvfb did not start"
+    X_DISPLAY=":$(head -n 1 "$number")"
+}
+
+bench_window_manager_running() {
+    DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# bench_start_openbox <directory> <display.screen>: openbox with its stock
+# configuration, managing that screen.
+bench_start_openbox() {
+    local directory=$1 display=$2
+    mkdir -p "$directory/config" "$directory/cache"
+    DISPLAY=$display XDG_CONFIG_HOME="$directory/config" XDG_CACHE_HOME="$directory/cache" \
+        openbox --sm-disable >>"$directory/openbox.log" 2>&1 &
+    BENCH_PIDS+=($!)
+    bench_wait_for 30 bench_window_manager_running "$display" || bench_fail "openbox did not start"
+}
+
+# Processor time of all the process's threads, in nanoseconds. schedstat
+# counts nanoseconds where /proc/PID/stat counts ticks of 10 ms, too coarse
+# for a program that needs a few milliseconds a second.
+bench_cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
+}
+
+# Voluntary context switches of all the process's threads: each is a wait
+# for the next event.
+bench_voluntary_switches() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^voluntary_ctxt_switches:/ { sum += $2 } END { printf "%d\n", sum }'
+}
+
+# bench_memory_kib <pid>: "RSS PSS" in KiB.
+bench_memory_kib() {
+    awk '/^Rss:/ { rss = $2 } /^Pss:/ { pss = $2 } END { print rss, pss }' \
+        /proc/"$1"/smaps_rollup
+}
+
+# bench_rss_kib <pid>: the resident set alone, in KiB.
+bench_rss_kib() {
+    awk '/^VmRSS:/ { print $2 }' /proc/"$1"/status
+}
+
+bench_now() {
+    echo "$EPOCHREALTIME"
+}
+
+# bench_machine: one line on what the figures were taken on.
+bench_machine() {
+    local cpu memory
+    cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+    memory=$(awk '/^MemTotal:/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)
+    echo "$(nproc) x $cpu, $memory, Linux $(uname -r), Debian $(cat /etc/debian_version)," \
+        "GTK $(pkg-config --modversion gtk+-2.0), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+}
