@@ -67,30 +67,73 @@ std::optional<int64_t> TakeClock(std::string_view& text, int64_t mostHours) {
     return sign * seconds;
 }
 
+constexpr double kSecondsPerDay = 86400;
+
+// Where in its year a change can fall, in days from the new year with the
+// time of day as a fraction; the range covers both common and leap years.
+struct DayRange {
+    double first;
+    double last;
+};
+
+DayRange RangeOfMonthWeekDay(int64_t month, int64_t week) {
+    static constexpr int kMonthStarts[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    static constexpr int kMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int start = kMonthStarts[month - 1];
+    // A leap day moves every later month by one, and lengthens February.
+    const int leapShift = month >= 2 ? 1 : 0;
+    if (week == 5)
+        return {start + kMonthLengths[month - 1] - 7.0,
+                start + kMonthLengths[month - 1] - 1.0 + leapShift};
+    return {start + (week - 1) * 7.0, start + (week - 1) * 7.0 + 6 + (month > 2 ? 1 : 0)};
+}
+
 // Jn, n or Mm.w.d, then an optional /time.
-bool TakeChange(std::string_view& text) {
-    if (text.empty()) return false;
+std::optional<DayRange> TakeChange(std::string_view& text) {
+    if (text.empty()) return std::nullopt;
+    DayRange range{};
     if (text[0] == 'J') {
         text.remove_prefix(1);
         const auto day = TakeNumber(text, 365, 3);
-        if (!day || *day < 1) return false;
+        if (!day || *day < 1) return std::nullopt;
+        range = {*day - 1.0, static_cast<double>(*day)};
     } else if (text[0] == 'M') {
         text.remove_prefix(1);
         const auto month = TakeNumber(text, 12, 2);
-        if (!month || *month < 1 || text.empty() || text[0] != '.') return false;
+        if (!month || *month < 1 || text.empty() || text[0] != '.') return std::nullopt;
         text.remove_prefix(1);
         const auto week = TakeNumber(text, 5, 1);
-        if (!week || *week < 1 || text.empty() || text[0] != '.') return false;
+        if (!week || *week < 1 || text.empty() || text[0] != '.') return std::nullopt;
         text.remove_prefix(1);
-        if (!TakeNumber(text, 6, 1)) return false;
-    } else if (!TakeNumber(text, 365, 3)) {
-        return false;
+        if (!TakeNumber(text, 6, 1)) return std::nullopt;
+        range = RangeOfMonthWeekDay(*month, *week);
+    } else {
+        const auto day = TakeNumber(text, 365, 3);
+        if (!day) return std::nullopt;
+        range = {static_cast<double>(*day), static_cast<double>(*day)};
     }
+    int64_t time = 2 * 3600;
     if (!text.empty() && text[0] == '/') {
         text.remove_prefix(1);
-        return TakeClock(text, 167).has_value();
+        const std::optional<int64_t> given = TakeClock(text, 167);
+        if (!given) return std::nullopt;
+        time = *given;
     }
-    return true;
+    return DayRange{range.first + time / kSecondsPerDay, range.last + time / kSecondsPerDay};
+}
+
+// In universal time: local time less the offset in force before the change.
+DayRange Universal(DayRange local, int64_t offsetBefore) {
+    return {local.first - offsetBefore / kSecondsPerDay,
+            local.last - offsetBefore / kSecondsPerDay};
+}
+
+bool Inside(DayRange range) {
+    return range.first >= 1 && range.last <= 363;
+}
+
+bool Apart(DayRange a, DayRange b) {
+    return a.last + 1 <= b.first || b.last + 1 <= a.first;
 }
 
 }  // namespace
@@ -100,7 +143,7 @@ std::optional<FooterRule> FooterRule::Read(std::string_view text) {
     // POSIX counts offsets west of Greenwich.
     const std::optional<int64_t> standardWest = TakeClock(text, 24);
     if (!standardWest) return std::nullopt;
-    FooterRule rule{static_cast<int32_t>(-*standardWest), std::nullopt};
+    FooterRule rule{static_cast<int32_t>(-*standardWest), std::nullopt, true};
     if (text.empty()) return rule;
 
     if (!TakeName(text)) return std::nullopt;
@@ -112,9 +155,15 @@ std::optional<FooterRule> FooterRule::Read(std::string_view text) {
     }
     if (text.empty() || text[0] != ',') return std::nullopt;
     text.remove_prefix(1);
-    if (!TakeChange(text) || text.empty() || text[0] != ',') return std::nullopt;
+    const std::optional<DayRange> start = TakeChange(text);
+    if (!start || text.empty() || text[0] != ',') return std::nullopt;
     text.remove_prefix(1);
-    if (!TakeChange(text) || !text.empty()) return std::nullopt;
+    const std::optional<DayRange> end = TakeChange(text);
+    if (!end || !text.empty()) return std::nullopt;
     rule.daylightOffset = static_cast<int32_t>(-daylightWest);
+    const DayRange startUniversal = Universal(*start, rule.standardOffset);
+    const DayRange endUniversal = Universal(*end, *rule.daylightOffset);
+    rule.changesStayInOrder =
+        Inside(startUniversal) && Inside(endUniversal) && Apart(startUniversal, endUniversal);
     return rule;
 }

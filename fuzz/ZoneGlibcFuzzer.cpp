@@ -2,10 +2,11 @@
 // must read alike: files whose block in use is well formed and holds no
 // leap seconds (TzifFacts), at instants inside the 32-bit range. After the
 // last transition the footer rule decides, and there the two are compared
-// only when the harness reads the rule strictly (FooterRule), and not near
-// a new year (NearNewYear): glibc reads a rule without change days with
-// rules of its own and an unreadable one as universal time, where the
-// product keeps the last transition's type. At the last transition itself
+// only when the harness reads the rule strictly and its changes keep their
+// order (FooterRule): glibc reads a rule without change days with rules of
+// its own and an unreadable one as universal time, where the product keeps
+// the last transition's type, and it takes the changes of one year at a
+// time, which goes wrong where they cross into another year. At the last transition itself
 // glibc already applies the rule and the product still the transition, so
 // that one second is left out.
 //
@@ -46,28 +47,12 @@ bool Inside32Bits(int64_t instant) {
            instant <= std::numeric_limits<int32_t>::max();
 }
 
-// glibc works out the footer rule's changes for the universal-time year of
-// the instant only, so it misses a change that the rule puts in the
-// neighbouring year: one on 1 January local time that is still 31
-// December in universal time, or one moved across the new year by its
-// time of day (up to 167 hours) and the offset. Such changes lie within
-// eight days of a new year; away from it both readers agree.
-bool NearNewYear(int64_t instant) {
-    constexpr int kMarginDays = 10;
-    const time_t when = static_cast<time_t>(instant);
-    struct tm universal {};
-    gmtime_r(&when, &universal);
-    const int year = universal.tm_year + 1900;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return universal.tm_yday < kMarginDays || universal.tm_yday >= (leap ? 366 : 365) - kMarginDays;
-}
-
 // Both readers follow the file's own data up to its last transition.
 bool ReadersAgreeAt(const TzifFacts& facts, const std::optional<FooterRule>& rule,
                     int64_t instant) {
     const auto& times = facts.UsedBlock()->transitionTimes;
     if (facts.version == 0 || times.empty() || instant < times.back()) return true;
-    return instant > times.back() && rule.has_value() && !NearNewYear(instant);
+    return instant > times.back() && rule && rule->changesStayInOrder;
 }
 
 std::vector<int64_t> Instants(const TzifFacts& facts, uint64_t hash) {
