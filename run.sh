@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake pkg-config libgtk2.0-dev fonts-dejavu-core)
+# The build is configured as ./test.sh configures it, which needs the test
+# libraries' headers too; only the program is built here.
+PACKAGES=(build-essential cmake pkg-config libgtk2.0-dev libgtest-dev libxfixes-dev fonts-dejavu-core)
 HEADLESS_PACKAGES=(xvfb xauth openbox imagemagick)
 
 as_root() {
@@ -25,7 +27,7 @@ install_missing() {
 }
 
 install_missing "${PACKAGES[@]}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIK_TESTS=ON -DZENTRIK_E2E=ON >/dev/null
 cmake --build build -j"$(nproc)" --target zentrik
 
 if [ -n "${DISPLAY:-}" ]; then
