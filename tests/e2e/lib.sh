@@ -111,14 +111,13 @@ start_x() {
         display=":$((1000 + RANDOM % 9000))"
         Xvfb "$display" -nolisten tcp -noreset "${arguments[@]}" >"$E2E_WORK/xvfb.log" 2>&1 &
         pid=$!
+        E2E_PIDS+=("$pid")
         # A server gives up at once when another holds the display.
         wait_for "$E2E_PATIENCE" x_server_settled "$display" "$pid" || fail "Xvfb did not start"
         if process_running "$pid"; then
-            E2E_PIDS+=("$pid")
             export DISPLAY="$display"
             return
         fi
-        wait "$pid" 2>/dev/null || true
     done
     fail "Xvfb did not start"
 }
