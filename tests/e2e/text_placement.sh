@@ -1,5 +1,6 @@
 # Where the clock's texts stand on the screen, against where Pango alone
-# says they must stand. Sourced after lib.sh by the text placement tests.
+# says they must stand. Sourced after lib.sh and fake_time.sh by the text
+# placement tests.
 #
 # The clock runs with its wall clock frozen at a known instant, so its four
 # texts are known and the screen stops changing after the first tick. The
@@ -11,29 +12,12 @@ BACKGROUND='#404040'
 # glyph edge that covers almost none of a pixel can leave it unpainted.
 INK_TOLERANCE=1
 
-# A wall clock stopped at the given local instant, read as universal time;
-# the monotonic clock, which the event loop's timers follow, keeps running.
-frozen_clock_env() {
-    env LD_PRELOAD='/usr/$LIB/faketime/libfaketimeMT.so.1' FAKETIME="$1" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC "${@:2}"
-}
-
-# The zone file the clock takes its offset from: the zone named in
-# /etc/timezone, else /etc/localtime, else the older places.
-clock_zone_file() {
-    local zone_directory=${TZDIR:-/usr/share/zoneinfo} name
-    if [ -r /etc/timezone ]; then
-        name=$(head -c 255 /etc/timezone | head -n 1)
-    elif [ -e /etc/localtime ]; then
-        name=/etc/localtime
-    elif [ -e /usr/lib/zoneinfo/localtime ]; then
-        name=/usr/lib/zoneinfo/localtime
-    fi
-    name=${name:-localtime}
-    case $name in
-    /*) echo "$name" ;;
-    *) echo "${zone_directory%/}/$name" ;;
-    esac
+# frozen_clock <instant>: FROZEN_CLOCK becomes the words that start a
+# program with its wall clock stopped at that instant, read as universal
+# time; the monotonic clock, which the event loop's timers follow, runs on.
+frozen_clock() {
+    FROZEN_CLOCK=(env LD_PRELOAD="$(faketime_library)" FAKETIME="$1"
+        FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC0)
 }
 
 # clock_text <zone file or "utc"> <epoch> <date format>
@@ -43,17 +27,6 @@ clock_text() {
     else
         TZ=":$1" LC_ALL=C date -d "@$2" "+$3"
     fi
-}
-
-# start_frozen_clock <instant>: the test's copy of the clock, as
-# start_clock runs it, but with its wall clock frozen.
-start_frozen_clock() {
-    frozen_clock_env "$1" "$E2E_WORK/zentrik" >>"$E2E_WORK/clock.log" 2>&1 &
-    CLOCK_PID=$!
-    E2E_PIDS+=("$CLOCK_PID")
-    CLOCK_WINDOW=$(find_window '^ClockForm$')
-    [ -n "$CLOCK_WINDOW" ] || fail "the clock's window did not appear"
-    wait_for 30 window_is_fullscreen "$CLOCK_WINDOW" || fail "the clock did not go full screen"
 }
 
 # ink_in <image> <left> <top> <width> <height>: "LEFT TOP WIDTH HEIGHT" of
@@ -135,10 +108,11 @@ check_text_placement() {
     [ "$mode" = local ] || printf '[Defaults]\nUTC=1\n' >"$E2E_WORK/zentrik.ini"
 
     local epoch
-    epoch=$(frozen_clock_env "$instant" date +%s)
+    frozen_clock "$instant"
+    epoch=$("${FROZEN_CLOCK[@]}" date +%s)
     expect_equal "$epoch" "$(date -u -d "$instant" +%s)" "the frozen wall clock reads $instant UTC"
     local zone shown_zone
-    zone=$(clock_zone_file)
+    zone=$(zone_file_of_clock "${TZDIR:-/usr/share/zoneinfo}")
     shown_zone=$zone
     [ "$mode" = local ] || zone=utc
     echo "local zone file: $shown_zone"
@@ -153,7 +127,7 @@ check_text_placement() {
     ((resolution >= 72 && resolution <= 200)) || fail "the display gives $resolution pixels per inch"
     pass "$size: $resolution pixels per inch"
 
-    start_frozen_clock "$instant"
+    start_clock_through "${FROZEN_CLOCK[@]}"
     wait_geometry "$CLOCK_WINDOW" "0 0 $width $height" ||
         fail "$size: geometry $(window_geometry "$CLOCK_WINDOW")"
 
