@@ -79,13 +79,12 @@ struct DayRange {
 DayRange RangeOfMonthWeekDay(int64_t month, int64_t week) {
     static constexpr int kMonthStarts[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     static constexpr int kMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int start = kMonthStarts[month - 1];
-    // A leap day moves every later month by one, and lengthens February.
-    const int leapShift = month >= 2 ? 1 : 0;
-    if (week == 5)
-        return {start + kMonthLengths[month - 1] - 7.0,
-                start + kMonthLengths[month - 1] - 1.0 + leapShift};
-    return {start + (week - 1) * 7.0, start + (week - 1) * 7.0 + 6 + (month > 2 ? 1 : 0)};
+    const double start = kMonthStarts[month - 1];
+    const double length = kMonthLengths[month - 1];
+    // A leap day moves every later month by one day and lengthens February.
+    const double leapDay = month > 2 ? 1 : 0;
+    if (week == 5) return {start + length - 7, start + length - 1 + (month == 2 ? 1 : leapDay)};
+    return {start + (week - 1) * 7, start + (week - 1) * 7 + 6 + leapDay};
 }
 
 // Jn, n or Mm.w.d, then an optional /time.

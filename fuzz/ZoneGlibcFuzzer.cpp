@@ -5,8 +5,9 @@
 // only when the harness reads the rule strictly and its changes keep their
 // order (FooterRule): glibc reads a rule without change days with rules of
 // its own and an unreadable one as universal time, where the product keeps
-// the last transition's type, and it takes the changes of one year at a
-// time, which goes wrong where they cross into another year. At the last transition itself
+// the last transition's type; it takes the changes of one year at a time,
+// which goes wrong where they cross into another year; and before 1970 it
+// uses the changes of 1970. At the last transition itself
 // glibc already applies the rule and the product still the transition, so
 // that one second is left out.
 //
@@ -52,7 +53,9 @@ bool ReadersAgreeAt(const TzifFacts& facts, const std::optional<FooterRule>& rul
                     int64_t instant) {
     const auto& times = facts.UsedBlock()->transitionTimes;
     if (facts.version == 0 || times.empty() || instant < times.back()) return true;
-    return instant > times.back() && rule && rule->changesStayInOrder;
+    // glibc works out a rule's changes for 1970 and later only: for an
+    // earlier year it takes those of 1970.
+    return instant > times.back() && instant >= 0 && rule && rule->changesStayInOrder;
 }
 
 std::vector<int64_t> Instants(const TzifFacts& facts, uint64_t hash) {
