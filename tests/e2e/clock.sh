@@ -1,0 +1,153 @@
+# Helpers for the tests of the real clock, sourced after lib.sh: where its
+# four texts stand on this run's screen, found from a screenshot rather
+# than assumed, so that the tests can aim at them and away from them; the
+# colour of the bare window; the settings file's bytes.
+
+# The screen the pointer tests use: wide enough that even "Wednesday" in
+# its fitted type leaves a bare margin on both sides.
+CLOCK_SCREEN=1440x600
+# A point of the bare window: left of every text, all of which are centred.
+BARE_X=5
+BARE_Y=300
+
+# clock_text_boxes <screenshot>: one line "name left top width height" for
+# each text's ink: hhmm, ss, day, date. The pixels that differ from the
+# top-left corner's colour are the ink; its rows fall into three bands,
+# top to bottom the hours and minutes with the seconds, the weekday and
+# the date; the top band splits at its widest gap between columns of ink,
+# the space that leads the seconds. Fails when the screen shows otherwise.
+clock_text_boxes() {
+    local background
+    background=$(pixel_at "$1" 0 0)
+    convert "$1" \( +clone -fill "#$background" -colorize 100 \) -compose difference -composite \
+        -colorspace gray -threshold 0 -negate -compress none pbm:- | awk '
+        NR == 1 { next }
+        NR == 2 { width = $1; next }
+        {
+            for (f = 1; f <= NF; f++) {
+                if ($f == 1) {
+                    inkx[count] = n % width; inky[count] = int(n / width)
+                    inkrow[inky[count]] = 1
+                    count++
+                }
+                n++
+            }
+        }
+        function box(name, band, from, to,    i, left, top, right, bottom) {
+            left = width; right = -1; top = n; bottom = -1
+            for (i = 0; i < count; i++) {
+                if (inky[i] < bandtop[band] || inky[i] > bandbottom[band]) continue
+                if (inkx[i] < from || inkx[i] > to) continue
+                if (inkx[i] < left) left = inkx[i]
+                if (inkx[i] > right) right = inkx[i]
+                if (inky[i] < top) top = inky[i]
+                if (inky[i] > bottom) bottom = inky[i]
+            }
+            printf "%s %d %d %d %d\n", name, left, top, right - left + 1, bottom - top + 1
+        }
+        END {
+            for (y = 0; y < n / width; y++) {
+                if ((y in inkrow) && !((y - 1) in inkrow)) bandtop[++bands] = y
+                if ((y in inkrow) && !((y + 1) in inkrow)) bandbottom[bands] = y
+            }
+            if (bands != 3) exit 1
+            for (i = 0; i < count; i++)
+                if (inky[i] <= bandbottom[1]) topcolumn[inkx[i]] = 1
+            last = -1
+            for (x = 0; x < width; x++) {
+                if (!(x in topcolumn)) continue
+                if (last >= 0 && x - last > widest) { widest = x - last; gap = x }
+                last = x
+            }
+            if (widest == 0) exit 1
+            box("hhmm", 1, 0, gap - 1)
+            box("ss", 1, gap, width)
+            box("day", 2, 0, width)
+            box("date", 3, 0, width)
+        }'
+}
+
+# Also false while the window shows its layout's sample texts, before the
+# first tick: the seconds, smaller and lower than the hours and minutes,
+# then follow them without the leading space, and the widest gap is not
+# the one before them.
+clock_texts_drawn() {
+    screenshot "$E2E_WORK/texts.png"
+    clock_text_boxes "$E2E_WORK/texts.png" >"$E2E_WORK/texts.txt" || return 1
+    local hhmm_top hhmm_height ss_top ss_height
+    read -r _ _ hhmm_top _ hhmm_height < <(grep '^hhmm ' "$E2E_WORK/texts.txt")
+    read -r _ _ ss_top _ ss_height < <(grep '^ss ' "$E2E_WORK/texts.txt")
+    ((ss_top > hhmm_top && ss_height < hhmm_height))
+}
+
+# text_greys: the darkest and the lightest grey within each text's ink box
+# on the screenshot find_clock_texts took, one line "name darkest lightest".
+text_greys() {
+    local name left top width height
+    while read -r name left top width height; do
+        echo "$name $(convert "$E2E_WORK/texts.png" -crop "${width}x${height}+${left}+${top}" \
+            +repage -colorspace gray -format '%[fx:round(255*minima)] %[fx:round(255*maxima)]' info:)"
+    done <"$E2E_WORK/texts.txt"
+}
+
+# Named points on the screen, for move_to: the two of the bare window are
+# fixed, the four texts' are set by find_clock_texts.
+declare -A SPOT_X=([bare]=$BARE_X [bare_low]=$BARE_X) SPOT_Y=([bare]=$BARE_Y [bare_low]=500)
+
+# find_clock_texts: waits until the four texts are on the screen, then
+# sets the spots hhmm, ss, day and date to the middle of each one's ink.
+find_clock_texts() {
+    wait_for "$E2E_PATIENCE" clock_texts_drawn || fail "the four texts were not found on the screen"
+    local name left top width height
+    while read -r name left top width height; do
+        ((left > BARE_X + 20)) || fail "the $name text reaches the bare margin"
+        SPOT_X[$name]=$((left + width / 2))
+        SPOT_Y[$name]=$((top + height / 2))
+    done <"$E2E_WORK/texts.txt"
+}
+
+# move_to <spot>: the pointer to that named point.
+move_to() {
+    local x=${SPOT_X[$1]} y=${SPOT_Y[$1]}
+    # A synchronous move to where the pointer already is would wait for a
+    # motion that never comes.
+    [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$x y:$y" ] ||
+        xdotool mousemove --sync "$x" "$y"
+}
+
+# background <screenshot>: the bare window's colour there, as rrggbb, when
+# the whole left margin shows that one colour; otherwise the colours'
+# count, as when the window is not painted yet.
+background() {
+    local colours
+    colours=$(convert "$1" -crop "$((BARE_X * 2))x${CLOCK_SCREEN#*x}+0+0" +repage -unique-colors \
+        -format '%w %[hex:u.p{0,0}]' info:)
+    if [ "${colours% *}" = 1 ]; then echo "${colours#* }" | tr A-F a-f; else echo "$colours colours"; fi
+}
+
+# background_is <rrggbb>: whether the bare window now shows that colour.
+background_is() {
+    screenshot "$E2E_WORK/background.png"
+    [ "$(background "$E2E_WORK/background.png")" = "$1" ]
+}
+
+SETTINGS="$E2E_WORK/zentrik.ini"
+
+# settings_are <text with \n escapes>: whether the settings file holds
+# exactly those bytes.
+settings_are() {
+    [ -e "$SETTINGS" ] && [ "$(od -An -c "$SETTINGS")" = "$(printf '%b' "$1" | od -An -c)" ]
+}
+
+pointer_shown() {
+    ! pointer_hidden
+}
+
+milliseconds_now() {
+    echo $(($(date +%s%N) / 1000000))
+}
+
+# milliseconds_since <an earlier milliseconds_now>
+milliseconds_since() {
+    echo $(($(milliseconds_now) - $1))
+}
