@@ -19,6 +19,10 @@ namespace {
 }
 
 std::string BaseDirectory() {
+    // run.sh names a folder of its own, which it removes even after a crash
+    // has stopped a target before it could clean up.
+    const char* chosen = std::getenv("ZENTRIK_FUZZ_SCRATCH");
+    if (chosen && *chosen) return chosen;
     struct stat status {};
     if (stat("/dev/shm", &status) == 0 && S_ISDIR(status.st_mode) &&
         access("/dev/shm", W_OK) == 0) {

@@ -1,6 +1,7 @@
 // A private directory for the files a fuzz target hands to code that only
-// works on files. It lies in memory (/dev/shm) where the system has that,
-// since every input is written and read back, and it is removed with its
+// works on files. It lies in the folder that ZENTRIK_FUZZ_SCRATCH names, else
+// in memory (/dev/shm) where the system has that, since every input is
+// written and read back, else in TMPDIR or /tmp. It is removed with its
 // contents when the target ends normally.
 #pragma once
 

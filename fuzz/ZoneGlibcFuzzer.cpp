@@ -7,9 +7,9 @@
 // its own and an unreadable one as universal time, where the product keeps
 // the last transition's type; it takes the changes of one year at a time,
 // which goes wrong where they cross into another year; and before 1970 it
-// uses the changes of 1970. At the last transition itself
-// glibc already applies the rule and the product still the transition, so
-// that one second is left out.
+// uses the changes of 1970. At the last transition itself glibc already
+// applies the rule and the product still the transition, so that one
+// second is left out.
 //
 // Other inputs, and files that glibc refuses (it then names the zone ""),
 // are skipped and kept out of the corpus, so mutations stay near valid

@@ -35,6 +35,12 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZENTRIK_FUZZ=ON -DZENTRIK_GUI=OFF -DZENTRIK_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]%%:*}"
 
+# Where the targets put the files they hand to the code under test: in
+# memory when the machine has /dev/shm, and gone when this script ends.
+scratch="$(mktemp -d -p /dev/shm zentrik-fuzz.XXXXXX 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export ZENTRIK_FUZZ_SCRATCH="$scratch"
+
 passed=0
 failed=0
 for entry in "${targets[@]}"; do
