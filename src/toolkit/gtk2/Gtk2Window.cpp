@@ -55,7 +55,8 @@ Gtk2Window::Gtk2Window(WindowHost& host, const WindowStyle& style, GdkCursor* in
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       client_(gtk_drawing_area_new()),
       font_(client_),
-      measurer_(client_, font_) {
+      layouts_(client_, font_),
+      measurer_(client_, font_, layouts_) {
     g_object_ref_sink(window_);
     gtk_window_set_title(GTK_WINDOW(window_), style.title.c_str());
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
@@ -70,6 +71,7 @@ Gtk2Window::Gtk2Window(WindowHost& host, const WindowStyle& style, GdkCursor* in
                                        GDK_EXPOSURE_MASK);
     g_signal_connect_after(window_, "realize", G_CALLBACK(WindowRealized), this);
     g_signal_connect_after(client_, "realize", G_CALLBACK(ClientRealized), this);
+    g_signal_connect(client_, "style-set", G_CALLBACK(ClientStyleSet), this);
     g_signal_connect(window_, "delete-event", G_CALLBACK(DeleteRequested), this);
     g_signal_connect(client_, "expose-event", G_CALLBACK(Exposed), this);
     g_signal_connect(client_, "button-press-event", G_CALLBACK(ButtonPressed), this);
@@ -152,12 +154,16 @@ void Gtk2Window::ClientRealized(GtkWidget*, Gtk2Window* self) {
     self->ApplyCursor();
 }
 
+void Gtk2Window::ClientStyleSet(GtkWidget*, GtkStyle*, Gtk2Window* self) {
+    self->layouts_.Clear();
+}
+
 gboolean Gtk2Window::Exposed(GtkWidget* widget, GdkEventExpose* event, Gtk2Window* self) {
     cairo_t* cairo = gdk_cairo_create(gtk_widget_get_window(widget));
     gdk_cairo_region(cairo, event->region);
     cairo_clip(cairo);
     {
-        PangoPainter painter(widget, cairo, self->font_,
+        PangoPainter painter(cairo, self->layouts_,
                              gtk_widget_get_style(widget)->text[GTK_STATE_NORMAL]);
         self->host_.PaintClient(painter);
     }

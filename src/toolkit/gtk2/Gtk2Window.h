@@ -30,6 +30,7 @@ class Gtk2Window final : public NativeWindow {
   private:
     static void WindowRealized(GtkWidget* widget, Gtk2Window* self);
     static void ClientRealized(GtkWidget* widget, Gtk2Window* self);
+    static void ClientStyleSet(GtkWidget* widget, GtkStyle* previous, Gtk2Window* self);
     static gboolean Exposed(GtkWidget* widget, GdkEventExpose* event, Gtk2Window* self);
     static gboolean ButtonPressed(GtkWidget* widget, GdkEventButton* event, Gtk2Window* self);
     static gboolean ButtonReleased(GtkWidget* widget, GdkEventButton* event, Gtk2Window* self);
@@ -49,5 +50,6 @@ class Gtk2Window final : public NativeWindow {
     GtkWidget* client_;
     TCursor cursor_ = crDefault;
     LabelFont font_;
+    LayoutCache layouts_;
     PangoMeasurer measurer_;
 };

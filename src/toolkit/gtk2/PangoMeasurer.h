@@ -9,11 +9,12 @@
 
 #include "toolkit/WidgetSet.h"
 #include "toolkit/gtk2/LabelFont.h"
+#include "toolkit/gtk2/LayoutCache.h"
 
 class PangoMeasurer final : public TextMeasurer {
   public:
-    PangoMeasurer(GtkWidget* widget, LabelFont& font) : widget_(widget), font_(font) {}
-    ~PangoMeasurer() override;
+    PangoMeasurer(GtkWidget* widget, LabelFont& font, LayoutCache& layouts)
+        : widget_(widget), font_(font), layouts_(layouts) {}
     PangoMeasurer(const PangoMeasurer&) = delete;
     PangoMeasurer& operator=(const PangoMeasurer&) = delete;
 
@@ -23,7 +24,7 @@ class PangoMeasurer final : public TextMeasurer {
   private:
     GtkWidget* widget_;
     LabelFont& font_;
-    PangoLayout* layout_ = nullptr;
+    LayoutCache& layouts_;
     // Font metrics are costly to load and never change for a size.
     std::map<std::int32_t, std::int32_t> lineHeights_;
 };

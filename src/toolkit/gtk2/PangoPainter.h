@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "toolkit/WidgetSet.h"
-#include "toolkit/gtk2/LabelFont.h"
+#include "toolkit/gtk2/LayoutCache.h"
 
 class PangoPainter final : public Painter {
   public:
     // The default colour stands in for clDefault.
-    PangoPainter(GtkWidget* widget, cairo_t* cairo, LabelFont& font, GdkColor defaultColor);
-    ~PangoPainter() override;
+    PangoPainter(cairo_t* cairo, LayoutCache& layouts, GdkColor defaultColor)
+        : cairo_(cairo), layouts_(layouts), defaultColor_(defaultColor) {}
     PangoPainter(const PangoPainter&) = delete;
     PangoPainter& operator=(const PangoPainter&) = delete;
 
@@ -21,7 +21,6 @@ class PangoPainter final : public Painter {
 
   private:
     cairo_t* cairo_;
-    LabelFont& font_;
+    LayoutCache& layouts_;
     GdkColor defaultColor_;
-    PangoLayout* layout_;
 };
