@@ -48,12 +48,15 @@
 #     idle tick         median of the idle turns (the main loop's dispatch
 #                       included); "handler" is TimerClockTimer's inclusive
 #                       count alone
-#     second change     mean of the new-second turns, which includes the
-#                       repaint of the two time texts
-#     instructions/s    mean new-second turn + 9 x mean idle turn: one
-#                       second of a program with a 100 ms timer, whatever
-#                       callgrind's slowness did to the spacing of the ticks;
-#                       for xclock, the mean turn (one a second)
+#     second change     median of the new-second turns, which include the
+#                       repaint of the two time texts; the mean is shown
+#                       too: it also holds the turns that draw a glyph for
+#                       the first time in the run
+#     instructions/s    median new-second turn + 9 x median idle turn: one
+#                       second of a program with a 100 ms timer in its
+#                       steady state, whatever callgrind's slowness did to
+#                       the spacing of the ticks; for xclock, the median
+#                       turn (one a second)
 #     hour/day change   a second run of the clock with bench/fast-clock.c
 #                       preloaded: the real-time clock starts at 2026-01-01
 #                       00:00 and runs 36013 times fast, so every 100 ms tick
@@ -250,13 +253,16 @@ summarise_turns() {
                 if (!n[type]) continue
                 for (i = 1; i <= n[type]; i++) { a[i] = turn[type, i]; b[i] = hand[type, i] }
                 printf "%s_turns %d\n", type, n[type]
-                printf "%s_turn_median %.0f\n", type, median(a, n[type])
+                m = median(a, n[type])
+                if (type == "second") second_median = m
+                if (type == "idle") idle_median = m
+                printf "%s_turn_median %.0f\n", type, m
                 printf "%s_turn_mean %.0f\n", type, sum[type] / n[type]
                 printf "%s_handler_median %.0f\n", type, median(b, n[type]) - per_call
             }
-            if (kind == "xclock") printf "per_second %.0f\n", sum["second"] / n["second"]
+            if (kind == "xclock") printf "per_second %.0f\n", second_median
             else if (n["idle"] && n["second"])
-                printf "per_second %.0f\n", sum["second"] / n["second"] + 9 * sum["idle"] / n["idle"]
+                printf "per_second %.0f\n", second_median + 9 * idle_median
         }'
 }
 
@@ -360,6 +366,7 @@ TABLE=$(awk -v cases="${CASES[*]}" -v screens="${SCREENS[*]}" '
         row("idle tick, whole loop turn", "idle_turn_median", 0, "%.0f", "< 5000")
         row("idle tick, handler alone", "idle_handler_median", 0, "%.0f", "")
         row("second-change tick, handler", "second_handler_median", 0, "%.0f", "")
+        row("second-change turn incl. repaint (median)", "second_turn_median", 0, "%.0f", "")
         row("second-change turn incl. repaint (mean)", "second_turn_mean", 0, "%.0f", "")
         row("hour-change tick, handler", "hour_handler_median", 0, "%.0f", "")
         row("hour-change turn incl. repaint (median)", "hour_turn_median", 0, "%.0f", "")
