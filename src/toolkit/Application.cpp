@@ -77,11 +77,11 @@ void TApplication::Run() {
         mainForm_->Show();
         mainForm_->BringToFront();
     }
+    // Each pass is one waiting turn: it handles every event ready by then,
+    // those that come after a close included. A second, non-waiting turn
+    // per pass would find nothing new and only double the cost of a tick.
     WidgetSet& widgetSet = TheWidgetSet();
-    do {
-        widgetSet.HandlePendingEvents();
-        if (!terminated_) widgetSet.WaitAndHandleEvent();
-    } while (!terminated_);
+    while (!terminated_) widgetSet.HandleEvents();
 }
 
 void TApplication::HandleException(std::exception_ptr error) {

@@ -92,10 +92,9 @@ class WidgetSet {
     virtual TimerId StartTimer(std::uint32_t intervalMs, std::function<void()> expired) = 0;
     virtual void StopTimer(TimerId id) = 0;
 
-    // One pass of the event loop: the pending events without waiting, or
-    // one event, waiting for it.
-    virtual void HandlePendingEvents() = 0;
-    virtual void WaitAndHandleEvent() = 0;
+    // One turn of the event loop: waits until something is ready, then
+    // handles everything that is ready by then.
+    virtual void HandleEvents() = 0;
 
     // A modal error dialog with OK (default) and Cancel; runs its own loop.
     virtual ErrorBoxAnswer ShowErrorBox(std::string_view title, std::string_view text) = 0;

@@ -164,21 +164,14 @@ TimerId FakeWidgetSet::TimerWithInterval(std::uint32_t intervalMs) const {
     return match;
 }
 
-void FakeWidgetSet::HandlePendingEvents() {
-    ++pendingPasses;
-    while (!posted.empty()) {
-        std::function<void()> event = std::move(posted.front());
-        posted.pop_front();
-        event();
-    }
-}
-
-void FakeWidgetSet::WaitAndHandleEvent() {
-    ++waits;
+void FakeWidgetSet::HandleEvents() {
+    ++turns;
     if (!posted.empty()) {
-        std::function<void()> event = std::move(posted.front());
-        posted.pop_front();
-        event();
+        while (!posted.empty()) {
+            std::function<void()> event = std::move(posted.front());
+            posted.pop_front();
+            event();
+        }
         return;
     }
     if (whenIdle) {

@@ -115,8 +115,7 @@ class FakeWidgetSet final : public WidgetSet {
     std::unique_ptr<NativeWindow> CreateWindow(WindowHost& host, const WindowStyle& style) override;
     TimerId StartTimer(std::uint32_t intervalMs, std::function<void()> expired) override;
     void StopTimer(TimerId id) override;
-    void HandlePendingEvents() override;
-    void WaitAndHandleEvent() override;
+    void HandleEvents() override;
     ErrorBoxAnswer ShowErrorBox(std::string_view title, std::string_view text) override;
     // Valid UTF-8 is kept; anything else is taken to be Latin-1, standing
     // in for the locale's character set.
@@ -152,13 +151,12 @@ class FakeWidgetSet final : public WidgetSet {
     std::vector<ShownErrorBox> errorBoxes;
 
     // --- Event loop ---
-    // HandlePendingEvents runs every posted event; WaitAndHandleEvent runs
-    // the first, or whenIdle when none is posted (without whenIdle it throws
-    // std::logic_error, since the real loop would wait for ever).
+    // A turn runs every posted event, or whenIdle when none is posted
+    // (without whenIdle it throws std::logic_error, since the real loop
+    // would wait for ever).
     std::deque<std::function<void()>> posted;
     std::function<void()> whenIdle;
-    int pendingPasses = 0;
-    int waits = 0;
+    int turns = 0;
     void Post(std::function<void()> event) { posted.push_back(std::move(event)); }
 
     // What happened, in order: "window created <title>", "window shown",

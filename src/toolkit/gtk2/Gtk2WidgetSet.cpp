@@ -114,11 +114,8 @@ void Gtk2WidgetSet::TimerRemoved(gpointer expired) {
     delete static_cast<std::function<void()>*>(expired);
 }
 
-void Gtk2WidgetSet::HandlePendingEvents() {
-    while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
-}
-
-void Gtk2WidgetSet::WaitAndHandleEvent() {
+void Gtk2WidgetSet::HandleEvents() {
+    // One iteration dispatches every source that is ready at its priority.
     g_main_context_iteration(nullptr, TRUE);
 }
 

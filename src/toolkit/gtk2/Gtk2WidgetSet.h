@@ -28,8 +28,7 @@ class Gtk2WidgetSet final : public WidgetSet {
     TimerId StartTimer(std::uint32_t intervalMs, std::function<void()> expired) override;
     void StopTimer(TimerId id) override;
 
-    void HandlePendingEvents() override;
-    void WaitAndHandleEvent() override;
+    void HandleEvents() override;
 
     ErrorBoxAnswer ShowErrorBox(std::string_view title, std::string_view text) override;
     std::string ToUtf8(std::string_view message) override;

@@ -47,8 +47,7 @@ class ScriptedWidgetSet final : public WidgetSet {
         return fake_.StartTimer(intervalMs, std::move(expired));
     }
     void StopTimer(TimerId id) override { fake_.StopTimer(id); }
-    void HandlePendingEvents() override { fake_.HandlePendingEvents(); }
-    void WaitAndHandleEvent() override { fake_.WaitAndHandleEvent(); }
+    void HandleEvents() override { fake_.HandleEvents(); }
     ErrorBoxAnswer ShowErrorBox(std::string_view title, std::string_view text) override {
         return fake_.ShowErrorBox(title, text);
     }

@@ -95,7 +95,7 @@ TEST_F(ApplicationTest, RunShowsThenLoopsUntilTheMainWindowCloses) {
                                                      "Timer TimerTick"}))
         << "events pending in the closing pass are still handled";
     EXPECT_TRUE(app.Terminated());
-    EXPECT_EQ(widgets.waits, 0);
+    EXPECT_EQ(widgets.turns, 1);
     EXPECT_TRUE(widgets.Window().shown) << "the window stays until the teardown";
 }
 
@@ -109,8 +109,7 @@ TEST_F(ApplicationTest, LoopWaitsForEventsWhileNotTerminated) {
             ClickWindow();
     };
     app.Run();
-    EXPECT_EQ(widgets.waits, 3);
-    EXPECT_EQ(widgets.pendingPasses, 3);
+    EXPECT_EQ(widgets.turns, 3);
 }
 
 TEST_F(ApplicationTest, SecondCloseChangesNothing) {
