@@ -102,3 +102,30 @@ bench_machine() {
     echo "$(nproc) x $cpu, $memory, Linux $(uname -r), Debian $(cat /etc/debian_version)," \
         "GTK $(pkg-config --modversion gtk+-2.0), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 }
+
+# soak_prepare <name> <width>x<height> <tool...>: what both soaks need. Checks
+# the tools, makes the work folder WORK (removed, with everything started,
+# when the script ends), builds the soak program into BUILD and starts an X
+# server of that size with openbox on it.
+soak_prepare() {
+    local name=$1 screen=$2 tool
+    shift 2
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || bench_fail "$tool is needed (Debian package: ${tool,,})"
+    done
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/$name.XXXXXX")
+    trap soak_finish EXIT
+    cmake -S bench -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$WORK/cmake.log" ||
+        { cat "$WORK/cmake.log"; bench_fail "configuring failed"; }
+    cmake --build "$BUILD" --target zentrik_soak -j"$(nproc)" >>"$WORK/cmake.log" ||
+        { tail -n 40 "$WORK/cmake.log"; bench_fail "building failed"; }
+    bench_start_x "$WORK" "$screen"
+    bench_start_openbox "$WORK" "$X_DISPLAY.0"
+}
+
+soak_finish() {
+    local status=$?
+    bench_stop_all
+    rm -rf "$WORK"
+    exit "$status"
+}

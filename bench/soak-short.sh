@@ -16,26 +16,7 @@ TICKS=${TICKS:-3700}
 START=$(date -u -d '2026-02-28 23:00:00' +%s)
 BUILD=build-bench-soak
 
-for tool in Xvfb openbox valgrind cmake; do
-    command -v "$tool" >/dev/null || bench_fail "$tool is needed (Debian package: ${tool,,})"
-done
-
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/zentrik-soak-short.XXXXXX")
-finish() {
-    local status=$?
-    bench_stop_all
-    rm -rf "$WORK"
-    exit "$status"
-}
-trap finish EXIT
-
-cmake -S bench -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$WORK/cmake.log" ||
-    { cat "$WORK/cmake.log"; bench_fail "configuring failed"; }
-cmake --build "$BUILD" --target zentrik_soak -j"$(nproc)" >>"$WORK/cmake.log" ||
-    { tail -n 40 "$WORK/cmake.log"; bench_fail "building failed"; }
-
-bench_start_x "$WORK" 1920x1080
-bench_start_openbox "$WORK" "$X_DISPLAY.0"
+soak_prepare zentrik-soak-short 1920x1080 Xvfb openbox valgrind cmake
 
 echo "== Short soak under memcheck: $TICKS new seconds"
 status=0

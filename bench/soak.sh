@@ -24,26 +24,7 @@ START=$(date -u -d '2026-02-28 12:00:00' +%s)
 BUILD=build-bench-soak
 LIMIT_KIB=64
 
-for tool in Xvfb openbox cmake; do
-    command -v "$tool" >/dev/null || bench_fail "$tool is needed"
-done
-
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/zentrik-soak.XXXXXX")
-finish() {
-    local status=$?
-    bench_stop_all
-    rm -rf "$WORK"
-    exit "$status"
-}
-trap finish EXIT
-
-cmake -S bench -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$WORK/cmake.log" ||
-    { cat "$WORK/cmake.log"; bench_fail "configuring failed"; }
-cmake --build "$BUILD" --target zentrik_soak -j"$(nproc)" >>"$WORK/cmake.log" ||
-    { tail -n 40 "$WORK/cmake.log"; bench_fail "building failed"; }
-
-bench_start_x "$WORK" "$SCREEN"
-bench_start_openbox "$WORK" "$X_DISPLAY.0"
+soak_prepare zentrik-soak "$SCREEN" Xvfb openbox cmake
 
 echo "== Soak: $TICKS new seconds on $SCREEN"
 began=$SECONDS
