@@ -151,3 +151,14 @@ milliseconds_now() {
 milliseconds_since() {
     echo $(($(milliseconds_now) - $1))
 }
+
+# start_clock_pointer_hidden: an X server, openbox and the clock, with the
+# pointer resting on the bare window and hidden, as before any motion.
+start_clock_pointer_hidden() {
+    start_x "$CLOCK_SCREEN"
+    start_openbox
+    move_to bare
+    start_clock
+    find_clock_texts
+    wait_for "$E2E_PATIENCE" pointer_hidden || fail "the pointer is visible before any motion"
+}

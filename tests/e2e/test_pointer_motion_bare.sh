@@ -5,12 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clock.sh"
 
-start_x "$CLOCK_SCREEN"
-start_openbox
-move_to bare
-start_clock
-find_clock_texts
-wait_for "$E2E_PATIENCE" pointer_hidden || fail "the pointer is visible before any motion"
+start_clock_pointer_hidden
 
 start=$(milliseconds_now)
 move_to bare_low
