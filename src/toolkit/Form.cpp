@@ -210,9 +210,11 @@ void TForm::ReadProperty(std::string_view name, const LayoutValue& value,
         TControl::ReadProperty(name, value, methods);
 }
 
-void TForm::PaintClient(Painter& painter) {
+void TForm::PaintClient(Painter& painter, const TRect& area) {
     // In creation order, so that a later label is drawn over an earlier one.
-    for (TLabel* label : labels_) label->Paint(painter);
+    // A new second repaints two labels; the others are not even laid out.
+    for (TLabel* label : labels_)
+        if (label->BoundsRect().Intersects(area)) label->Paint(painter);
 }
 
 void TForm::PointerPressed(MouseButton button, TPoint position, TShiftState shift) {

@@ -74,7 +74,7 @@ class TForm : public TControl, public WindowHost {
                       const MethodResolver& methods) override;
 
     // WindowHost
-    void PaintClient(Painter& painter) override;
+    void PaintClient(Painter& painter, const TRect& area) override;
     void PointerPressed(MouseButton button, TPoint position, TShiftState shift) override;
     void PointerReleased(MouseButton button, TPoint position, TShiftState shift) override;
     void PointerMoved(TPoint position, TShiftState shift) override;

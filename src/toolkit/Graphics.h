@@ -34,5 +34,8 @@ struct TRect {
     bool Contains(TPoint p) const {
         return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
     }
+    bool Intersects(const TRect& r) const {
+        return Left < r.Right && r.Left < Right && Top < r.Bottom && r.Top < Bottom;
+    }
     bool operator==(const TRect&) const = default;
 };

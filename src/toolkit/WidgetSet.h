@@ -41,7 +41,8 @@ enum class ScrollDirection { Up, Down, Left, Right };
 class WindowHost {
   public:
     virtual ~WindowHost() = default;
-    virtual void PaintClient(Painter& painter) = 0;
+    // Paints what lies in the area; outside it nothing needs drawing.
+    virtual void PaintClient(Painter& painter, const TRect& area) = 0;
     virtual void PointerPressed(MouseButton button, TPoint position, TShiftState shift) = 0;
     virtual void PointerReleased(MouseButton button, TPoint position, TShiftState shift) = 0;
     virtual void PointerMoved(TPoint position, TShiftState shift) = 0;

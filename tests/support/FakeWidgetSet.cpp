@@ -92,8 +92,12 @@ TextMeasurer& FakeNativeWindow::Measurer() {
 }
 
 RecordingPainter FakeNativeWindow::Paint() {
+    return Paint({0, 0, size.Width, size.Height});
+}
+
+RecordingPainter FakeNativeWindow::Paint(const TRect& area) {
     RecordingPainter painter;
-    host_.PaintClient(painter);
+    host_.PaintClient(painter, area);
     invalidated.clear();
     return painter;
 }

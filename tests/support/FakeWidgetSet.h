@@ -72,9 +72,10 @@ class FakeNativeWindow final : public NativeWindow {
 
     // The toolkit's side of this window, for playing the user.
     WindowHost& Host() { return host_; }
-    // Paints the client area as the next turn of the event loop would, which
-    // clears the marked areas.
+    // Paints the client area (or the given part of it) as the next turn of
+    // the event loop would, which clears the marked areas.
     RecordingPainter Paint();
+    RecordingPainter Paint(const TRect& area);
 
     WindowStyle style;
     TSize size;

@@ -165,7 +165,9 @@ gboolean Gtk2Window::Exposed(GtkWidget* widget, GdkEventExpose* event, Gtk2Windo
     {
         PangoPainter painter(cairo, self->layouts_,
                              gtk_widget_get_style(widget)->text[GTK_STATE_NORMAL]);
-        self->host_.PaintClient(painter);
+        const GdkRectangle& area = event->area;
+        self->host_.PaintClient(painter,
+                                {area.x, area.y, area.x + area.width, area.y + area.height});
     }
     cairo_destroy(cairo);
     return TRUE;

@@ -175,6 +175,20 @@ TEST_F(LabelPainting, EachLabelOnceAtItsCornerInItsColourClippedToItsRectangle) 
     }
 }
 
+TEST_F(LabelPainting, OnlyLabelsInThePaintedAreaAreDrawn) {
+    auto form = CreateTestForm();
+    form->Show();
+    form->LabelSecond->SetTop(200);
+    const TRect first = form->LabelFirst->BoundsRect();
+    RecordingPainter painter = widgets.Window().Paint(first);
+    ASSERT_EQ(painter.drawn.size(), 1u);
+    EXPECT_EQ(painter.drawn[0].text, form->LabelFirst->Caption());
+    // An area that only touches the label's bottom edge draws none of it.
+    EXPECT_TRUE(widgets.Window()
+                    .Paint({first.Left, first.Bottom, first.Right, first.Bottom + 5})
+                    .drawn.empty());
+}
+
 TEST_F(LabelPainting, ColourChangeRepaintsWithoutResizing) {
     auto form = CreateTestForm();
     form->Show();
