@@ -67,9 +67,9 @@ void TApplication::Initialize() {
     initialised_ = true;
 }
 
-void TApplication::AddForm(TForm* form) {
-    forms_.push_back(form);
-    if (mainForm_ == nullptr) mainForm_ = form;
+void TApplication::AbandonForm(TForm* form) {
+    std::erase(forms_, form);
+    DestroyComponent(form);
 }
 
 void TApplication::Run() {

@@ -27,18 +27,25 @@ class TApplication : public TComponent {
 
     // Makes the window, lets the reference point at it from the start, and
     // builds it from its stored layout. The first window becomes the main
-    // window. An error that leaves the creation resets the reference.
+    // window. An error that leaves the creation resets the reference and
+    // frees the half-built window.
     template <class T>
     void CreateForm(T*& reference) {
-        auto form = std::make_unique<T>(this);
-        reference = form.get();
+        T* form = Adopt(std::make_unique<T>(this));
+        reference = form;
+        // The window is the application's from the start of its creation:
+        // an error box answered with Cancel during OnCreate, or a second
+        // error while it is open, ends the program through the teardown,
+        // which must destroy this window too.
+        forms_.push_back(form);
         try {
             form->Create();
         } catch (...) {
             reference = nullptr;
+            AbandonForm(form);
             throw;
         }
-        AddForm(Adopt(std::move(form)));
+        if (mainForm_ == nullptr) mainForm_ = form;
     }
 
     // Shows the main window, then runs the event loop until Terminate; the
@@ -64,7 +71,7 @@ class TApplication : public TComponent {
     [[noreturn]] void EndProgram(int status);
 
   private:
-    void AddForm(TForm* form);
+    void AbandonForm(TForm* form);
     void DestroyForms();
     void Report(std::exception_ptr error);
     void ShowException(const std::string& message);

@@ -1,5 +1,7 @@
 #include "toolkit/Component.h"
 
+#include <algorithm>
+
 #include "runtime/Exceptions.h"
 #include "toolkit/Layout.h"
 
@@ -21,4 +23,13 @@ void TComponent::DestroyComponents() {
         last->BeginDestroying();
         last.reset();
     }
+}
+
+void TComponent::DestroyComponent(TComponent* component) {
+    auto found = std::ranges::find(components_, component, &std::unique_ptr<TComponent>::get);
+    if (found == components_.end()) return;
+    // Taken out first, as above.
+    std::unique_ptr<TComponent> taken = std::move(*found);
+    components_.erase(found);
+    taken->BeginDestroying();
 }

@@ -44,6 +44,8 @@ class TComponent : public TObject {
   protected:
     void BeginDestroying() { destroying_ = true; }
     void DestroyComponents();
+    // Destroys one component that this one owns; others stay.
+    void DestroyComponent(TComponent* component);
 
   private:
     std::string name_;

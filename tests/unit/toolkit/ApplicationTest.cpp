@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -74,6 +76,10 @@ TEST_F(ApplicationTest, FailedCreationResetsTheReference) {
     EXPECT_THROW(app.CreateForm(missing), EResNotFound);
     EXPECT_EQ(missing, nullptr);
     EXPECT_EQ(app.MainForm(), nullptr);
+    // The half-built window is gone: the next one is the main window and
+    // the teardown destroys that one alone.
+    app.CreateForm(form);
+    EXPECT_EQ(app.MainForm(), form);
 }
 
 TEST_F(ApplicationTest, RunShowsThenLoopsUntilTheMainWindowCloses) {
@@ -233,6 +239,36 @@ TEST_F(ApplicationDeathTest, CancelEndsWithStatusZeroThroughTheTeardown) {
             std::fputs("went on\n", stderr);
         },
         ExitedWithCode(0), "FormDestroy ran\n$");
+}
+
+// The window is being created when its create handler raises: ending the
+// program from that error box still destroys it and runs its destroy
+// handler, after Cancel as after a second error while the box is open.
+TEST_F(ApplicationDeathTest, EndingFromAnErrorInTheCreateHandlerDestroysTheWindow) {
+    const struct {
+        const char* name;
+        std::deque<ErrorBoxAnswer> answers;
+        std::function<void()> whileOpen;
+    } rows[] = {
+        {"Cancel", {ErrorBoxAnswer::Cancel}, nullptr},
+        {"second error", {}, [] { Raise(std::make_exception_ptr(Exception("second"))); }},
+    };
+    TTestForm::prepare = [prepare = TTestForm::prepare](TTestForm& made) {
+        prepare(made);
+        made.whenCreated = [] { throw Exception("settings locked"); };
+    };
+    app.Initialize();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        widgets.answers = row.answers;
+        widgets.whileErrorBoxOpen = row.whileOpen;
+        EXPECT_EXIT(
+            {
+                app.CreateForm(form);
+                std::fputs("went on\n", stderr);
+            },
+            ExitedWithCode(0), "FormDestroy ran\n$");
+    }
 }
 
 TEST_F(ApplicationDeathTest, SecondErrorWhileTheBoxIsOpenEndsWithStatusZero) {
