@@ -233,6 +233,10 @@ void TForm::WheelTurned(ScrollDirection direction, TPoint position, TShiftState 
     router_.Wheel(direction, position, shift);
 }
 
+void TForm::PointerGrabLost() {
+    router_.GrabLost();
+}
+
 void TForm::CloseRequested() {
     // The error box is modal: the window manager cannot close the window
     // behind it.

@@ -79,6 +79,7 @@ class TForm : public TControl, public WindowHost {
     void PointerReleased(MouseButton button, TPoint position, TShiftState shift) override;
     void PointerMoved(TPoint position, TShiftState shift) override;
     void WheelTurned(ScrollDirection direction, TPoint position, TShiftState shift) override;
+    void PointerGrabLost() override;
     void CloseRequested() override;
     void ClientResized(TSize size) override;
 

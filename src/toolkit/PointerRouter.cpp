@@ -46,6 +46,11 @@ void PointerRouter::Released(MouseButton button, TPoint position, TShiftState) {
         CallHandler([&] { receiver.OnClick(&receiver); });
 }
 
+void PointerRouter::GrabLost() {
+    capture_ = nullptr;
+    clickArmed_ = false;
+}
+
 void PointerRouter::Moved(TPoint position, TShiftState shift) {
     TControl& receiver = Receiver(position);
     form_.DisplayCursor(receiver.Cursor());

@@ -47,6 +47,10 @@ class WindowHost {
     virtual void PointerReleased(MouseButton button, TPoint position, TShiftState shift) = 0;
     virtual void PointerMoved(TPoint position, TShiftState shift) = 0;
     virtual void WheelTurned(ScrollDirection direction, TPoint position, TShiftState shift) = 0;
+    // The window no longer holds the pointer: another window or client
+    // took it, or a modal dialog opened. Releases of buttons held until
+    // now may never reach the window.
+    virtual void PointerGrabLost() = 0;
     virtual void CloseRequested() = 0;
     virtual void ClientResized(TSize size) = 0;
 };
@@ -98,6 +102,7 @@ class WidgetSet {
     virtual void HandleEvents() = 0;
 
     // A modal error dialog with OK (default) and Cancel; runs its own loop.
+    // It takes the pointer from every window, which reports losing it.
     virtual ErrorBoxAnswer ShowErrorBox(std::string_view title, std::string_view text) = 0;
     // The message as UTF-8: invalid UTF-8 is taken to be in the locale's charset.
     virtual std::string ToUtf8(std::string_view message) = 0;

@@ -189,6 +189,8 @@ void FakeWidgetSet::HandleEvents() {
 ErrorBoxAnswer FakeWidgetSet::ShowErrorBox(std::string_view title, std::string_view text) {
     errorBoxes.push_back({std::string(title), std::string(text)});
     log.push_back("error box");
+    // As GTK's modal dialog does: the windows lose the pointer.
+    for (FakeNativeWindow* window : windows) window->Host().PointerGrabLost();
     if (whileErrorBoxOpen) whileErrorBoxOpen();
     if (answers.empty()) return ErrorBoxAnswer::Ok;
     ErrorBoxAnswer answer = answers.front();

@@ -145,6 +145,7 @@ class FakeWidgetSet final : public WidgetSet {
     TimerId TimerWithInterval(std::uint32_t intervalMs) const;
 
     // --- Error boxes ---
+    // Each box takes the pointer from every window when it opens.
     // Answers given in turn; Ok once they run out.
     std::deque<ErrorBoxAnswer> answers;
     // Runs inside the box's own loop, before it is answered.

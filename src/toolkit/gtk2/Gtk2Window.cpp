@@ -78,6 +78,8 @@ Gtk2Window::Gtk2Window(WindowHost& host, const WindowStyle& style, GdkCursor* in
     g_signal_connect(client_, "button-release-event", G_CALLBACK(ButtonReleased), this);
     g_signal_connect(client_, "motion-notify-event", G_CALLBACK(Moved), this);
     g_signal_connect(client_, "scroll-event", G_CALLBACK(Scrolled), this);
+    g_signal_connect(client_, "grab-broken-event", G_CALLBACK(GrabBroken), this);
+    g_signal_connect(client_, "grab-notify", G_CALLBACK(GrabNotified), this);
     g_signal_connect(client_, "size-allocate", G_CALLBACK(Allocated), this);
 }
 
@@ -212,6 +214,20 @@ gboolean Gtk2Window::Scrolled(GtkWidget*, GdkEventScroll* event, Gtk2Window* sel
     self->host_.WheelTurned(direction, ToPoint(event->x, event->y), ToShiftState(event->state));
     // Left unhandled: nothing around the client area reacts to it.
     return FALSE;
+}
+
+// Another grab, of this program or another client, took the pointer that
+// a press on the client area held.
+gboolean Gtk2Window::GrabBroken(GtkWidget*, GdkEventGrabBroken*, Gtk2Window* self) {
+    self->host_.PointerGrabLost();
+    return FALSE;
+}
+
+// A modal dialog, such as the error box, took GTK's grab: the client area
+// gets no pointer events, the release of a held button included, until
+// it is closed.
+void Gtk2Window::GrabNotified(GtkWidget*, gboolean wasGrabbed, Gtk2Window* self) {
+    if (!wasGrabbed) self->host_.PointerGrabLost();
 }
 
 void Gtk2Window::Allocated(GtkWidget*, GtkAllocation* allocation, Gtk2Window* self) {

@@ -36,6 +36,8 @@ class Gtk2Window final : public NativeWindow {
     static gboolean ButtonReleased(GtkWidget* widget, GdkEventButton* event, Gtk2Window* self);
     static gboolean Moved(GtkWidget* widget, GdkEventMotion* event, Gtk2Window* self);
     static gboolean Scrolled(GtkWidget* widget, GdkEventScroll* event, Gtk2Window* self);
+    static gboolean GrabBroken(GtkWidget* widget, GdkEventGrabBroken* event, Gtk2Window* self);
+    static void GrabNotified(GtkWidget* widget, gboolean wasGrabbed, Gtk2Window* self);
     static void Allocated(GtkWidget* widget, GtkAllocation* allocation, Gtk2Window* self);
     static gboolean DeleteRequested(GtkWidget* widget, GdkEvent* event, Gtk2Window* self);
 

@@ -221,6 +221,18 @@ TEST_F(ApplicationTest, TimerHandlerErrorIsReportedAndTheLoopGoesOn) {
     EXPECT_EQ(form->calls.back(), "FormClick TestForm");
 }
 
+TEST_F(ApplicationTest, ButtonHeldWhileAnErrorBoxOpensMakesNoClick) {
+    Start();
+    form->whenTicked = [] { throw Exception("in tick"); };
+    form->PointerPressed(MouseButton::Left, {500, 500}, 0);
+    widgets.Fire(widgets.TimerWithInterval(100));
+    ASSERT_EQ(widgets.errorBoxes.size(), 1u);
+    form->PointerReleased(MouseButton::Left, {500, 500}, 0);
+    EXPECT_FALSE(app.Terminated()) << "the press before the box and a release after it";
+    ClickWindow();
+    EXPECT_TRUE(app.Terminated());
+}
+
 TEST_F(ApplicationTest, WindowCannotBeClosedWhileTheErrorBoxIsOpen) {
     Start();
     widgets.whileErrorBoxOpen = [&] { widgets.Window().Host().CloseRequested(); };

@@ -112,6 +112,63 @@ TEST_F(PointerRouting, OtherButtonsNeitherCaptureNorEndTheCapture) {
               "FormMouseMove TestForm 500,500; FormClick TestForm");
 }
 
+// The release of a held button may never come once the window has lost
+// the pointer; the press then neither holds the capture nor makes a click.
+TEST_F(PointerRouting, LosingThePointerGrabEndsTheCaptureAndTheClick) {
+    const struct {
+        TPoint press;
+        std::function<void()> after;
+        const char* calls;
+    } rows[] = {
+        {{500, 500},
+         [&] {
+             form->PointerMoved({15, 15}, 0);
+         },
+         "LabelMove LabelFirst 5,5"},
+        {{500, 500},
+         [&] {
+             Release(MouseButton::Left, {500, 500});
+         },
+         ""},
+        {{15, 15},
+         [&] {
+             Release(MouseButton::Left, {15, 15});
+         },
+         ""},
+        // A new press chooses its control afresh.
+        {{500, 500},
+         [&] {
+             Click({15, 15}, {500, 500});
+         },
+         ""},
+        {{15, 15},
+         [&] {
+             Click({500, 500}, {15, 15});
+         },
+         "FormClick TestForm"},
+        {{500, 500},
+         [&] {
+             Click({15, 15}, {16, 16});
+         },
+         "FormClick LabelFirst"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.calls);
+        EXPECT_EQ(CallsFor([&] {
+                      Press(MouseButton::Left, row.press);
+                      form->PointerGrabLost();
+                      row.after();
+                  }),
+                  row.calls);
+    }
+    EXPECT_EQ(CallsFor([&] {
+                  form->PointerGrabLost();
+                  Click({500, 500}, {500, 500});
+              }),
+              "FormClick TestForm")
+        << "losing the grab with no button held changes nothing";
+}
+
 TEST_F(PointerRouting, WheelNotchesReachTheWindowOnlyOverTheBareWindow) {
     const struct {
         ScrollDirection direction;
