@@ -62,7 +62,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     terminated_ = false;
-    Screen.PixelsPerInch = TheWidgetSet().ScreenPixelsPerInchY();
+    // Fonts are sized in pixels from points by the vertical resolution.
+    ScreenDimensions screen = TheWidgetSet().MeasureScreen();
+    Screen.PixelsPerInch = TScreen::Resolution(screen.pixels.Height, screen.millimetres.Height);
     if (auto icon = FindResource("MAINICON")) TheWidgetSet().SetApplicationIcon(*icon);
     initialised_ = true;
 }

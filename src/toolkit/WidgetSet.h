@@ -76,6 +76,13 @@ class NativeWindow {
     virtual TextMeasurer& Measurer() = 0;  // measures on this window's drawing surface
 };
 
+// The default screen's size as the display reports it, in pixels and in
+// millimetres; a display that does not know its physical size reports 0.
+struct ScreenDimensions {
+    TSize pixels;
+    TSize millimetres;
+};
+
 enum class ErrorBoxAnswer { Ok, Cancel };
 
 using TimerId = unsigned;
@@ -85,7 +92,7 @@ class WidgetSet {
     virtual ~WidgetSet() = default;
 
     // Screen facts, measured when the application is initialised.
-    virtual std::int32_t ScreenPixelsPerInchY() = 0;
+    virtual ScreenDimensions MeasureScreen() = 0;
     virtual TSize FirstMonitorSize() = 0;
     virtual void SetApplicationIcon(std::span<const std::uint8_t> iconGroup) = 0;
 

@@ -110,7 +110,7 @@ class FakeWidgetSet final : public WidgetSet {
     FakeWidgetSet(const FakeWidgetSet&) = delete;
     FakeWidgetSet& operator=(const FakeWidgetSet&) = delete;
 
-    std::int32_t ScreenPixelsPerInchY() override { return pixelsPerInch; }
+    ScreenDimensions MeasureScreen() override { return screen; }
     TSize FirstMonitorSize() override { return firstMonitor; }
     void SetApplicationIcon(std::span<const std::uint8_t> iconGroup) override;
     std::unique_ptr<NativeWindow> CreateWindow(WindowHost& host, const WindowStyle& style) override;
@@ -123,7 +123,8 @@ class FakeWidgetSet final : public WidgetSet {
     std::string ToUtf8(std::string_view message) override;
 
     // --- Screen ---
-    std::int32_t pixelsPerInch = 96;
+    // 96 pixels per inch both ways.
+    ScreenDimensions screen{{1920, 1080}, {508, 286}};
     TSize firstMonitor{1920, 1080};
     std::vector<std::uint8_t> icon;  // the bytes handed to SetApplicationIcon
     bool iconSet = false;

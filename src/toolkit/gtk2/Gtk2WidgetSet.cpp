@@ -1,16 +1,12 @@
 #include "toolkit/gtk2/Gtk2WidgetSet.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "toolkit/gtk2/Gtk2Window.h"
 #include "toolkit/gtk2/IconGroup.h"
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-// What a display that reports no physical size is taken to measure.
-constexpr gint kUnknownScreenMillimetres = 300;
 constexpr int kCursorSize = 32;
 
 // A pointer image in which every pixel is transparent: GDK has no stock
@@ -58,12 +54,9 @@ Gtk2WidgetSet::~Gtk2WidgetSet() {
     if (invisibleCursor_ != nullptr) gdk_cursor_unref(invisibleCursor_);
 }
 
-std::int32_t Gtk2WidgetSet::ScreenPixelsPerInchY() {
-    gint millimetres = gdk_screen_height_mm();
-    if (millimetres <= 0) millimetres = kUnknownScreenMillimetres;
-    // Halves go to the even neighbour, as rint does in the default rounding mode.
-    return static_cast<std::int32_t>(
-        std::nearbyint(gdk_screen_height() / (millimetres / kMillimetresPerInch)));
+ScreenDimensions Gtk2WidgetSet::MeasureScreen() {
+    return {{gdk_screen_width(), gdk_screen_height()},
+            {gdk_screen_width_mm(), gdk_screen_height_mm()}};
 }
 
 TSize Gtk2WidgetSet::FirstMonitorSize() {

@@ -19,7 +19,7 @@ class Gtk2WidgetSet final : public WidgetSet {
     Gtk2WidgetSet(const Gtk2WidgetSet&) = delete;
     Gtk2WidgetSet& operator=(const Gtk2WidgetSet&) = delete;
 
-    std::int32_t ScreenPixelsPerInchY() override;
+    ScreenDimensions MeasureScreen() override;
     TSize FirstMonitorSize() override;
     void SetApplicationIcon(std::span<const std::uint8_t> iconGroup) override;
 

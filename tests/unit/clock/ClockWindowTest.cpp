@@ -56,7 +56,6 @@ ClockWindowTest::~ClockWindowTest() {
 }
 
 void ClockWindowTest::SetResolution(std::int32_t pixelsPerInch) {
-    widgets.pixelsPerInch = pixelsPerInch;
     Screen.PixelsPerInch = pixelsPerInch;
 }
 

@@ -37,7 +37,7 @@ class ScriptedWidgetSet final : public WidgetSet {
     ScriptedWidgetSet(const ScriptedWidgetSet&) = delete;
     ScriptedWidgetSet& operator=(const ScriptedWidgetSet&) = delete;
 
-    std::int32_t ScreenPixelsPerInchY() override { return fake_.ScreenPixelsPerInchY(); }
+    ScreenDimensions MeasureScreen() override { return fake_.MeasureScreen(); }
     TSize FirstMonitorSize() override { return fake_.FirstMonitorSize(); }
     void SetApplicationIcon(std::span<const std::uint8_t> iconGroup) override {
         fake_.SetApplicationIcon(iconGroup);

@@ -50,12 +50,46 @@ class ApplicationTest : public ToolkitTest {
 TEST_F(ApplicationTest, InitializeMeasuresTheScreenAndLoadsTheIcon) {
     static const std::uint8_t icon[] = {0, 0, 1, 0, 6, 0};
     RegisterResource("MainIcon", icon);
-    widgets.pixelsPerInch = 120;
+    widgets.screen = {{1024, 768}, {260, 195}};  // 100.04 by 100.04
     app.Terminate();
     app.Initialize();
     EXPECT_FALSE(app.Terminated());
-    EXPECT_EQ(Screen.PixelsPerInch, 120);
+    EXPECT_EQ(Screen.PixelsPerInch, 100);
     EXPECT_EQ(widgets.icon, std::vector<std::uint8_t>(std::begin(icon), std::end(icon)));
+}
+
+// The resolution that fonts take is the vertical one: pixels divided by the
+// height in inches (millimetres / 25.4), halves to even. Every screen here
+// is 1920 pixels on 254 mm across, 192 per inch, which no row expects.
+TEST_F(ApplicationTest, ResolutionIsTheVerticalOneRoundedHalvesToEven) {
+    const struct {
+        std::int32_t pixels;
+        std::int32_t millimetres;
+        std::int32_t pixelsPerInch;
+    } rows[] = {
+        {1080, 286, 96},   // 95.92
+        {768, 203, 96},    // 96.09
+        {1080, 0, 91},     // unknown: 300 mm, 91.44
+        {768, 0, 65},      // 65.02
+        {480, 0, 41},      // 40.64
+        {1080, -1, 91},    // as 0 mm
+        {480, 64, 190},    // 190.5, to even below
+        {800, 64, 318},    // 317.5, to even above
+        {1080, 2032, 14},  // 13.5
+        // 63.5 exactly, but 1080 / (432 / 25.4) is 63.4999... in double.
+        {1080, 432, 63},
+        {1080, 1, 27432},
+        {1080, 60000, 0},  // an absurd height: no resolution at all
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.pixels << " pixels on " << row.millimetres << " mm");
+        widgets.screen = {{1920, row.pixels}, {254, row.millimetres}};
+        app.Initialize();
+        EXPECT_EQ(Screen.PixelsPerInch, row.pixelsPerInch);
+    }
+    widgets.screen = {{1920, 1080}, {0, 286}};
+    app.Initialize();
+    EXPECT_EQ(Screen.PixelsPerInch, 96) << "an unknown width does not matter";
 }
 
 TEST_F(ApplicationTest, FirstWindowCreatedIsTheMainWindow) {
