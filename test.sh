@@ -30,12 +30,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIK_TESTS=ON -DZENTRIK_E2E=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIK_TESTS=ON -DZENTRIK_E2E=ON \
+    -DZENTRIK_WERROR=ON
 cmake --build build -j"$jobs"
 # The end-to-end tests drive the normal build only: GTK's own one-time
 # allocations would drown the sanitizers' reports.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENTRIK_SANITIZE=ON -DZENTRIK_TESTS=ON \
-    -DZENTRIK_E2E=OFF
+    -DZENTRIK_E2E=OFF -DZENTRIK_WERROR=ON
 cmake --build build-asan -j"$jobs"
 
 status=0

@@ -115,7 +115,8 @@ soak_prepare() {
     done
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/$name.XXXXXX")
     trap soak_finish EXIT
-    cmake -S bench -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$WORK/cmake.log" ||
+    cmake -S bench -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIK_WERROR=ON \
+        >"$WORK/cmake.log" ||
         { cat "$WORK/cmake.log"; bench_fail "configuring failed"; }
     cmake --build "$BUILD" --target zentrik_soak -j"$(nproc)" >>"$WORK/cmake.log" ||
         { tail -n 40 "$WORK/cmake.log"; bench_fail "building failed"; }

@@ -32,7 +32,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZENTRIK_FUZZ=ON -DZENTRIK_GUI=OFF -DZENTRIK_TESTS=OFF >/dev/null
+    -DZENTRIK_FUZZ=ON -DZENTRIK_GUI=OFF -DZENTRIK_TESTS=OFF -DZENTRIK_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]%%:*}"
 
 # Where the targets put the files they hand to the code under test: in

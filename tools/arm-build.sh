@@ -56,6 +56,7 @@ install_packages() {
 cross_build() {
   cmake -S . -B "$build" --toolchain cmake/armhf-toolchain.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZENTRIK_GUI=ON -DZENTRIK_TESTS=ON -DZENTRIK_E2E=OFF -DZENTRIK_SANITIZE=OFF -DZENTRIK_FUZZ=OFF \
+    -DZENTRIK_WERROR=ON \
     >"$logs/configure.log" 2>&1 || { cat "$logs/configure.log"; return 1; }
   cmake --build "$build" -j "$(nproc)" >"$logs/build.log" 2>&1 ||
     { grep -E -A8 'error|Error' "$logs/build.log" | head -n 80; return 1; }
