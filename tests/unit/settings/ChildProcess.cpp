@@ -72,6 +72,33 @@ std::string RunInChild(Identity identity, const std::function<std::string()>& bo
     return result;
 }
 
+std::string RunProgram(const std::vector<std::string>& command) {
+    int channel[2];
+    if (pipe(channel) != 0) return "pipe failed";
+    const pid_t child = fork();
+    if (child < 0) return "fork failed";
+    if (child == 0) {
+        close(channel[0]);
+        dup2(channel[1], STDOUT_FILENO);
+        std::vector<char*> arguments;
+        for (const std::string& argument : command) {
+            arguments.push_back(const_cast<char*>(argument.c_str()));
+        }
+        arguments.push_back(nullptr);
+        execvp(arguments.front(), arguments.data());
+        _exit(127);
+    }
+    close(channel[1]);
+    std::string output = ReadAll(channel[0]);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "program failed with status " + std::to_string(status) + ": " + output;
+    }
+    return output;
+}
+
 std::string OutcomeOf(const std::function<void()>& operation) {
     try {
         operation();
