@@ -74,9 +74,9 @@ bool RewriteInPlace(int descriptor, uint64_t oldSize, std::string_view text) {
     if (newSize < oldSize) padded.append(oldSize - newSize, '\n');
     std::string before = old.Bytes;
     before.resize(padded.size(), '\n');
-    // Only the bytes that change are written: a new value of the same length
-    // then changes a few bytes within one page, which even a kill in the
-    // middle of the write cannot leave half done.
+    // Only the bytes that change are written, so that a new value of the
+    // same length is a write of a few bytes, which a kill cannot leave half
+    // done unless they straddle a page boundary.
     const bool known = old.Complete && old.Bytes.size() == oldSize;
     const ByteRange changed = known ? DifferingBytes(before, padded) : ByteRange{0, padded.size()};
     if (!WriteFileBytes(descriptor, Slice(padded, changed), changed.Begin) ||
