@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
@@ -124,6 +125,11 @@ class IniFault : public testing::Test {
         const Outcome outcome = Write(scenario.after, faults);
         EXPECT_EQ(outcome.result, kSaved);
         EXPECT_EQ(FileContent(path), Settings(scenario.after));
+        // The way the scenario means to write, seen in its calls.
+        const bool inPlace = scenario.hardLinked || scenario.diskFull;
+        const std::string wayTaken = inPlace ? "pwrite file" : "rename temporary";
+        EXPECT_NE(std::find(outcome.calls.begin(), outcome.calls.end(), wayTaken),
+                  outcome.calls.end());
         return outcome.calls;
     }
 };
