@@ -40,6 +40,7 @@ struct Scenario {
     const char* name;
     // A second name makes the writer rewrite the file in place.
     bool hardLinked;
+    // Empty for no file at all.
     std::string before;
     int after;
     // The temporary file finds no room, so the text goes in place.
@@ -57,6 +58,15 @@ const Scenario kScenarios[] = {
     {"full disk, longer", false, Settings(96), 104, true},
     {"full disk, shorter", false, kHandWritten, 96, true},
 };
+
+// A first write, which can only create the file by a rename.
+const Scenario kCreation{"created", false, "", 96};
+
+// The file after a save of the level in the scenario.
+std::string Saved(const Scenario& scenario, int level) {
+    if (scenario.before.empty()) return "[Defaults]\nBrightness=" + std::to_string(level) + "\n";
+    return Settings(level);
+}
 
 struct Outcome {
     std::string result;
@@ -78,7 +88,7 @@ class IniFault : public testing::Test {
     void Prepare(const Scenario& scenario) {
         unlink(path.c_str());
         unlink(otherName.c_str());
-        PutFile(path, scenario.before);
+        if (!scenario.before.empty()) PutFile(path, scenario.before);
         if (scenario.hardLinked) {
             ASSERT_EQ(link(path.c_str(), otherName.c_str()), 0);
         }
@@ -124,7 +134,7 @@ class IniFault : public testing::Test {
         Prepare(scenario);
         const Outcome outcome = Write(scenario.after, faults);
         EXPECT_EQ(outcome.result, kSaved);
-        EXPECT_EQ(FileContent(path), Settings(scenario.after));
+        EXPECT_EQ(FileContent(path), Saved(scenario, scenario.after));
         // The way the scenario means to write, seen in its calls.
         const bool inPlace = scenario.hardLinked || scenario.diskFull;
         const std::string wayTaken = inPlace ? "pwrite file" : "rename temporary";
@@ -184,7 +194,7 @@ TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
                 EXPECT_EQ(Write(scenario.after, With(scenario, {index + 1, "", error})).result,
                           expected);
                 EXPECT_EQ(FileContent(path),
-                          expected == kSaved ? Settings(scenario.after) : scenario.before);
+                          expected == kSaved ? Saved(scenario, scenario.after) : scenario.before);
                 EXPECT_EQ(DirectoryEntries(directory.Path()), Entries(scenario));
             }
         }
@@ -192,19 +202,21 @@ TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
 }
 
 TEST_F(IniFault, KillAtEachCallLeavesTheOldOrTheNewSettings) {
-    for (const Scenario& scenario : kScenarios) {
+    std::vector<Scenario> scenarios(std::begin(kScenarios), std::end(kScenarios));
+    scenarios.push_back(kCreation);
+    for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         const Names calls = CallsOf(scenario, BaseFaults(scenario));
         for (size_t index = 0; index < calls.size(); ++index) {
             SCOPED_TRACE("kill at call " + std::to_string(index + 1) + " " + calls[index]);
             Prepare(scenario);
             EXPECT_EQ(Write(scenario.after, With(scenario, {index + 1, "", 0})).result, kKilled);
-            const std::string left = WithoutPadding(FileContent(path).value_or("(none)"));
-            EXPECT_TRUE(left == scenario.before || left == Settings(scenario.after)) << left;
+            const std::string left = WithoutPadding(FileContent(path).value_or(""));
+            EXPECT_TRUE(left == scenario.before || left == Saved(scenario, scenario.after)) << left;
             // The next write, by another process, cleans up after the one
             // that was killed.
             EXPECT_EQ(Write(8, {}).result, kSaved);
-            EXPECT_EQ(FileContent(path), Settings(8));
+            EXPECT_EQ(FileContent(path), Saved(scenario, 8));
             EXPECT_EQ(DirectoryEntries(directory.Path()), Entries(scenario));
         }
     }
