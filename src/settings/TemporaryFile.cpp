@@ -70,21 +70,20 @@ bool ProcessExists(pid_t process) {
 
 // The writer holds its file locked while it lives, which also covers one
 // whose process id means another process here, as in another namespace.
+// Only a regular file is opened at all: opening a device can act on it.
 void RemoveIfUnlocked(const std::string& path) {
+    struct stat named {};
+    if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
     FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.IsOpen() && errno == EACCES) {
         file = FileDescriptor(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     }
     struct stat opened {};
-    if (!file.IsOpen() || fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        IsLockedElsewhere(file.Get(), LOCK_EX)) {
+    if (!file.IsOpen() || fstat(file.Get(), &opened) != 0 || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino || IsLockedElsewhere(file.Get(), LOCK_EX)) {
         return;
     }
-    struct stat named {};
-    if (lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-        named.st_ino == opened.st_ino) {
-        unlink(path.c_str());
-    }
+    unlink(path.c_str());
 }
 
 }  // namespace

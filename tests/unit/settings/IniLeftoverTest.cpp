@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,8 +56,10 @@ TEST(IniLeftover, WriteRemovesOnlyTheFilesOfWritersThatAreGone) {
     // Named as a leftover, but not a regular file.
     const std::string folder = ".zentrik.ini." + gone + "-2.tmp";
     const std::string link = ".zentrik.ini." + gone + "-3.tmp";
+    const std::string pipe = ".zentrik.ini." + gone + "-5.tmp";
     MakeDirectory(directory.File(folder));
     ASSERT_EQ(symlink("zentrik.ini", directory.File(link).c_str()), 0);
+    ASSERT_EQ(mkfifo(directory.File(pipe).c_str(), 0644), 0);
     // Named as a leftover, but locked: its writer lives where the id means
     // another process, as in another process-id namespace.
     const std::string locked = ".zentrik.ini." + gone + "-4.tmp";
@@ -68,7 +71,7 @@ TEST(IniLeftover, WriteRemovesOnlyTheFilesOfWritersThatAreGone) {
     close(lock);
 
     Names expected = others;
-    expected.insert(expected.end(), {"zentrik.ini", folder, link, locked});
+    expected.insert(expected.end(), {"zentrik.ini", folder, link, pipe, locked});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(DirectoryEntries(directory.Path()), expected);
     EXPECT_EQ(FileContent(path), "[Defaults]\nBrightness=72\n");
