@@ -3,14 +3,29 @@
 #include <unistd.h>
 
 namespace runtime {
+namespace {
+
+// Far above any path the kernel gives for /proc/self/exe, which fits in a
+// page; only a broken link could reach it.
+constexpr size_t kLongestPath = 65536;
+
+}  // namespace
 
 std::string ReadExecutablePath() {
-    // The path is held in 255 bytes; a longer one is cut there, and the
-    // settings file is then looked for beside the shortened name.
-    char buffer[255];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length < 1 || buffer[0] != '/') return {};
-    return std::string(buffer, static_cast<size_t>(length));
+    // A path cut short would put the settings file elsewhere, under another
+    // name, so the buffer grows until the whole path fits.
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 1) return {};
+        if (static_cast<size_t>(length) < buffer.size()) {
+            buffer.resize(static_cast<size_t>(length));
+            break;
+        }
+        if (buffer.size() >= kLongestPath) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.front() == '/' ? buffer : std::string();
 }
 
 const std::string& ExecutablePath() {

@@ -5,8 +5,8 @@
 
 namespace runtime {
 
-// Reads the target of /proc/self/exe into at most 255 bytes. Empty when the
-// link cannot be read or does not name an absolute path.
+// The whole target of /proc/self/exe, however long. Empty when the link
+// cannot be read or does not name an absolute path.
 std::string ReadExecutablePath();
 
 // The path read on the first call, the same for the rest of the run. The

@@ -65,14 +65,24 @@ bool TakeOverOwnerAndMode(int descriptor, const struct stat& old) {
     return fchmod(descriptor, old.st_mode & 07777) == 0;
 }
 
+bool IsOutOfSpace(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
 // False, with the old file untouched, when the directory takes no new file,
-// the owner cannot be kept or the rename is refused.
+// the owner cannot be kept, the disk has no room for a second copy or the
+// rename is refused.
 bool ReplaceByRename(const std::string& target, const struct stat& old, std::string_view text) {
     TemporaryFile replacement(target, kReplacementPermissions);
     if (!replacement.IsOpen() || !TakeOverOwnerAndMode(replacement.Descriptor(), old)) {
         return false;
     }
-    if (!WriteDurably(replacement.Descriptor(), text)) throw WriteError();
+    if (!WriteDurably(replacement.Descriptor(), text)) {
+        // A full disk often still takes the text in the old file's own room,
+        // once the partial copy is gone.
+        if (IsOutOfSpace(errno)) return false;
+        throw WriteError();
+    }
     return replacement.ReplaceTarget();
 }
 
@@ -85,13 +95,16 @@ void RewriteSettingsFile(const std::string& path, std::string_view text) {
 
     const std::string target = ResolveSymbolicLinks(path);
     FileDescriptor existing = OpenExisting(target, path);
+    // Held on the old file until the new one is in place, so another writer
+    // fails instead of interleaving.
+    if (existing.IsOpen() && IsLockedElsewhere(existing.Get(), LOCK_EX)) {
+        throw CreateError(path);
+    }
+    TemporaryFile::RemoveAbandoned(target);
     if (!existing.IsOpen()) {
         CreateFile(target, path, text);
         return;
     }
-    // Held on the old file until the new one is in place, so another writer
-    // fails instead of interleaving.
-    if (IsLockedElsewhere(existing.Get(), LOCK_EX)) throw CreateError(path);
     struct stat old {};
     if (fstat(existing.Get(), &old) != 0) throw CreateError(path);
 

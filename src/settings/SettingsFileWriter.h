@@ -11,7 +11,9 @@ namespace settings {
 // 0666 as reduced by the file-creation mask. Throws EFCreateError when the
 // file can be neither opened nor created, or another process holds it
 // locked, and EWriteError when the text cannot be written whole; either way
-// the previous file is left as it was and no temporary file remains.
+// the previous file is left as it was and no temporary file remains. A disk
+// too full for a second copy still takes the text in place when it fits
+// there. Temporary files left by writers that were killed are removed.
 void RewriteSettingsFile(const std::string& path, std::string_view text);
 
 }  // namespace settings

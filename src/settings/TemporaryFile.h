@@ -12,8 +12,9 @@ namespace settings {
 class TemporaryFile {
   public:
     // Creates a file of a fresh name in the target's directory with the
-    // permission bits as reduced by the file-creation mask. IsOpen() tells
-    // whether that worked.
+    // permission bits as reduced by the file-creation mask, and holds a
+    // shared lock on it for as long as it is open. IsOpen() tells whether
+    // that worked.
     TemporaryFile(const std::string& target, mode_t permissions);
     // Removes the file unless it has replaced the target, so no failure
     // leaves it behind.
@@ -27,6 +28,11 @@ class TemporaryFile {
     // Renames the file over the target in one step and makes that durable.
     // False when the rename fails; the target is then untouched.
     bool ReplaceTarget();
+
+    // Removes the files that writers of the target killed on the way left
+    // beside it: only regular files named exactly as this class names them,
+    // whose process is gone and which no open file holds locked.
+    static void RemoveAbandoned(const std::string& target);
 
   private:
     std::string target_;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <optional>
 
 #include "runtime/Exceptions.h"
 
@@ -42,13 +43,38 @@ bool RunningAsRoot() {
     return geteuid() == 0;
 }
 
-std::string RunInChild(Identity identity, const std::function<std::string()>& body) {
+namespace {
+
+struct ChildRun {
+    std::string Output;
+    // The wait status; none when the child could not be started, and then
+    // Output says why.
+    std::optional<int> Status;
+};
+
+// Forks a child that runs the part, which must end it, and returns what the
+// child wrote to the descriptor handed to the part.
+ChildRun RunForked(const std::function<void(int output)>& part) {
     int channel[2];
-    if (pipe(channel) != 0) return "pipe failed";
+    if (pipe(channel) != 0) return {"pipe failed", std::nullopt};
     const pid_t child = fork();
-    if (child < 0) return "fork failed";
+    if (child < 0) return {"fork failed", std::nullopt};
     if (child == 0) {
         close(channel[0]);
+        part(channel[1]);
+        _exit(127);
+    }
+    close(channel[1]);
+    ChildRun run{ReadAll(channel[0]), 0};
+    close(channel[0]);
+    waitpid(child, &*run.Status, 0);
+    return run;
+}
+
+}  // namespace
+
+std::string RunInChild(Identity identity, const std::function<std::string()>& body) {
+    const ChildRun run = RunForked([&](int output) {
         std::string result;
         if (identity == Identity::Unprivileged && !BecomeUnprivileged()) {
             result = "could not drop privileges";
@@ -59,17 +85,31 @@ std::string RunInChild(Identity identity, const std::function<std::string()>& bo
                 result = std::string("escaped: ") + error.what();
             }
         }
-        WriteAll(channel[1], result);
+        WriteAll(output, result);
         // Skips the test framework's exit handlers, which belong to the parent.
         _exit(0);
+    });
+    if (run.Status && WIFSIGNALED(*run.Status)) {
+        return "child killed by signal " + std::to_string(WTERMSIG(*run.Status));
     }
-    close(channel[1]);
-    std::string result = ReadAll(channel[0]);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) return "child killed by signal " + std::to_string(WTERMSIG(status));
-    return result;
+    return run.Output;
+}
+
+std::string RunProgram(const std::vector<std::string>& command) {
+    const ChildRun run = RunForked([&](int output) {
+        dup2(output, STDOUT_FILENO);
+        std::vector<char*> arguments;
+        for (const std::string& argument : command) {
+            arguments.push_back(const_cast<char*>(argument.c_str()));
+        }
+        arguments.push_back(nullptr);
+        execvp(arguments.front(), arguments.data());
+    });
+    if (!run.Status) return run.Output;
+    if (!WIFEXITED(*run.Status) || WEXITSTATUS(*run.Status) != 0) {
+        return "program failed with status " + std::to_string(*run.Status) + ": " + run.Output;
+    }
+    return run.Output;
 }
 
 std::string OutcomeOf(const std::function<void()>& operation) {

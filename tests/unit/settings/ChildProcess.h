@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace settings_test {
 
@@ -25,6 +26,10 @@ enum class Identity {
 // Runs the body in a forked child and returns the text it returned, or a
 // description of how the child failed, so the assertions stay in the test.
 std::string RunInChild(Identity identity, const std::function<std::string()>& body);
+
+// Runs the command (a program and its arguments) and returns what it wrote
+// to its standard output, or a description of how it failed.
+std::string RunProgram(const std::vector<std::string>& command);
 
 // "ok" when the operation returns, else the error class and its message.
 std::string OutcomeOf(const std::function<void()>& operation);

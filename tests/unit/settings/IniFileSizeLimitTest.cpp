@@ -24,8 +24,9 @@ struct LimitRow {
 };
 
 // Limits of nothing at all, of a few bytes (the header fits, the changed
-// bytes do not), and of the old size, below the new one by one byte: there an
-// in-place write really overwrites old bytes before it comes up short.
+// bytes do not), and of the old size, below the new one by one byte: there a
+// copy comes up short at its very last byte, and the file cannot grow by
+// the one byte an in-place rewrite needs.
 const LimitRow kLimits[] = {
     {0, true},
     {10, true},

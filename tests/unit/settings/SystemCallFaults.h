@@ -1,0 +1,32 @@
+// Faults injected into the system calls that the settings library makes.
+// The test program is linked with --wrap for each of these calls, so every
+// call the library makes passes through here; while nothing is armed it goes
+// straight on to the C library.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace settings_test {
+
+struct InjectedFault {
+    // Counted from 1 among the calls made since Arm; 0 for every call
+    // recorded as Kind.
+    size_t Call = 0;
+    std::string Kind;
+    // The errno the call fails with; 0 kills the process with SIGKILL as the
+    // call is entered, as a power cut or kill -9 would.
+    int Error = 0;
+};
+
+// Starts counting and recording the calls, and injects the faults; the
+// first fault that matches a call decides.
+void ArmFaults(std::vector<InjectedFault> faults);
+void DisarmFaults();
+
+// The calls made since Arm, each as "<call> <what it acts on>": the call's
+// name without a "64" suffix, and "file", "temporary" or "directory".
+const std::vector<std::string>& RecordedCalls();
+
+}  // namespace settings_test
