@@ -162,10 +162,71 @@ write_pixbuf_loaders() {
     mv "$loaders/2.10.0/loaders.cache.new" "$loaders/2.10.0/loaders.cache"
 }
 
-# Without a settings file the clock shows the default grey, and its texts make
-# the picture anything but uniform.
+# texts_in_place IMAGE: where the clock's texts lie, as one line; fails unless
+# the ink forms three rows: the top one in larger type on its left than on its
+# right (hh:mm, then the seconds), the other two centred (weekday, date).
+texts_in_place() {
+  convert "$1" -fill white -opaque "rgb($default_grey)" -fill black +opaque white -compress none pbm:- |
+    awk '
+      NR == 1 { next }
+      NR == 2 { width = $1; next }
+      {
+        for (i = 1; i <= NF; i++) {
+          if ($i == 1) {
+            x = pixels % width
+            y = int(pixels / width)
+            ink[y, x] = 1
+            if (!(y in row_left)) row_left[y] = x
+            row_right[y] = x
+          }
+          pixels++
+        }
+      }
+      function glyph_end(x) {
+        if (glyph_top == "") return
+        glyphs++
+        if (glyphs == 1) first_height = glyph_bottom - glyph_top + 1
+        last_height = glyph_bottom - glyph_top + 1
+        glyph_top = ""
+      }
+      END {
+        for (y = 0; y < pixels / width; y++) {
+          if (!(y in row_left)) { in_row = 0; continue }
+          if (!in_row) { rows++; top[rows] = y; left[rows] = width; right[rows] = -1; in_row = 1 }
+          bottom[rows] = y
+          if (row_left[y] < left[rows]) left[rows] = row_left[y]
+          if (row_right[y] > right[rows]) right[rows] = row_right[y]
+        }
+        printf "ink rows:"
+        for (r = 1; r <= rows; r++)
+          printf "%s x %d-%d y %d-%d", (r > 1 ? "," : ""), left[r], right[r], top[r], bottom[r]
+        if (rows != 3) { print " (" rows ", not three)"; exit 1 }
+        for (x = left[1]; x <= right[1]; x++) {
+          column_has_ink = 0
+          for (y = top[1]; y <= bottom[1]; y++)
+            if ((y, x) in ink) {
+              if (glyph_top == "") glyph_top = glyph_bottom = y
+              if (y < glyph_top) glyph_top = y
+              if (y > glyph_bottom) glyph_bottom = y
+              column_has_ink = 1
+            }
+          if (!column_has_ink) glyph_end()
+        }
+        glyph_end()
+        printf "; top row: first glyph %d px, last %d px tall", first_height, last_height
+        if (last_height > 0.85 * first_height) { print ": no smaller seconds on the right"; exit 1 }
+        for (r = 2; r <= 3; r++) {
+          off_centre = (left[r] + right[r] + 1 - width) / 2
+          printf "; %s %+d px off centre", (r == 2 ? "weekday" : "date"), off_centre
+          if (off_centre > width / 50 || off_centre < -width / 50) { print ": not centred"; exit 1 }
+        }
+        print ""
+      }'
+}
+
+# Without a settings file the clock shows its texts on the default grey.
 check_screenshot() {
-  local shot=$build/$target-screenshot.png log=$logs/zentrik.log pid corner colours status=0
+  local shot=$build/$target-screenshot.png log=$logs/zentrik.log pid corner texts
   write_pixbuf_loaders || return 1
   rm -f "$build/zentrik.ini"
   "${emulator[@]}" "$build/zentrik" >"$log" 2>&1 &
@@ -185,14 +246,17 @@ check_screenshot() {
   fi
   import -window root "$shot"
   kill "$pid"
-  corner=$(pixel "$shot" 1 1)
-  colours=$(identify -format '%k' "$shot")
-  detail="${emulator[*]:0:3}: corner $corner, $colours colours in $shot"
+  wait "$pid" 2>/dev/null
   if [[ -s $log ]]; then
     echo "zentrik wrote:"
     cat "$log"
   fi
-  [[ $corner == "$default_grey" ]] && ((colours > 1))
+  corner=$(pixel "$shot" 1 1)
+  texts=$(texts_in_place "$shot")
+  local placed=$?
+  echo "$texts"
+  detail="${emulator[*]:0:3}: corner $corner in $shot; $texts"
+  ((placed == 0)) && [[ $corner == "$default_grey" ]]
 }
 
 # A board needs run-time libraries at least as new as the newest symbol
