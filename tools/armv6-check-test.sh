@@ -98,6 +98,7 @@ link armv6-program "$work/armv6.o"
 link mixed-program "$work/armv6.o" "$work/thumb.o"
 arm-linux-gnueabihf-strip -o "$work/stripped-program" "$work/armv6-program"
 # Without its mapping symbol, a Thumb function still shows by its odd address.
+# shellcheck disable=SC2016 # the symbol's name
 arm-linux-gnueabihf-objcopy -N '$t' "$work/mixed-program" "$work/unmarked-program"
 
 reports() { # reports FILE TEXT: whether the check rejects FILE, saying TEXT
