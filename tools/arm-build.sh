@@ -36,6 +36,15 @@ stop_started() {
 }
 trap stop_started EXIT
 
+stop_started_one() { # stop_started_one PID
+  local pid others=()
+  kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
+  for pid in "${started_pids[@]}"; do
+    [[ $pid == "$1" ]] || others+=("$pid")
+  done
+  started_pids=("${others[@]}")
+}
+
 use_target() { # use_target armhf|armel
   target=$1
   build=build-$1
@@ -226,34 +235,32 @@ texts_in_place() {
 
 # Without a settings file the clock shows its texts on the default grey.
 check_screenshot() {
-  local shot=$build/$target-screenshot.png log=$logs/zentrik.log pid corner texts
+  local shot=$build/$target-screenshot.png log=$logs/zentrik.log pid problem='' corner texts placed
   write_pixbuf_loaders || return 1
-  rm -f "$build/zentrik.ini"
+  rm -f "$build/zentrik.ini" "$shot"
   "${emulator[@]}" "$build/zentrik" >"$log" 2>&1 &
   pid=$!
   started_pids+=("$pid")
   if ! timeout 120 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null; then
-    echo "zentrik mapped no window"
-    cat "$log"
-    return 1
+    problem="zentrik mapped no window"
+  else
+    # The emulated program needs a moment to draw its texts after mapping.
+    sleep 3
+    if kill -0 "$pid" 2>/dev/null; then
+      import -window root "$shot"
+    else
+      problem="zentrik ended early"
+    fi
   fi
-  # The emulated program needs a moment to draw its texts after mapping.
-  sleep 3
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "zentrik ended early"
-    cat "$log"
-    return 1
-  fi
-  import -window root "$shot"
-  kill "$pid"
-  wait "$pid" 2>/dev/null
+  stop_started_one "$pid"
   if [[ -s $log ]]; then
     echo "zentrik wrote:"
     cat "$log"
   fi
+  [[ -z $problem ]] || { echo "$problem"; return 1; }
   corner=$(pixel "$shot" 1 1)
   texts=$(texts_in_place "$shot")
-  local placed=$?
+  placed=$?
   echo "$texts"
   detail="${emulator[*]:0:3}: corner $corner in $shot; $texts"
   ((placed == 0)) && [[ $corner == "$default_grey" ]]
