@@ -2,9 +2,10 @@
 # Usage: tools/armv6-check-test.sh
 #
 # Keeps tools/armv6-check.sh honest: assembles code that an ARMv6 with VFPv2
-# runs, which must pass, and code that it cannot run, every instruction of which
-# must be reported. A change in objdump's output would otherwise make the check
-# pass on anything.
+# runs, which must pass as an object and as a linked program, and code that it
+# cannot run, every instruction of which must be reported, as must Thumb code
+# in a program and a program that hides its instruction sets. A change in
+# objdump's or readelf's output would otherwise make the check pass on anything.
 set -uo pipefail
 check="$(dirname "$0")/armv6-check.sh"
 work=$(mktemp -d)
@@ -77,16 +78,42 @@ done
 assemble thumb <<EOF
 $header
 .thumb
+.global thumb_helper
 .thumb_func
-f:
+thumb_helper:
   bx lr
 EOF
 
-if ! output=$("$check" "$work/armv6.o"); then
-  echo "ARMv6 code was rejected:"
-  echo "$output"
-  failed=1
-fi
+# Thumb code outside any function, as in the linker's interworking stubs.
+assemble thumb-stub <<EOF
+$header
+.thumb
+  bx lr
+EOF
+
+link() { # link NAME OBJECT...
+  arm-linux-gnueabihf-ld -e 0 -o "$work/$1" "${@:2}" || { echo "cannot link $1"; exit 1; }
+}
+link armv6-program "$work/armv6.o"
+link mixed-program "$work/armv6.o" "$work/thumb.o"
+arm-linux-gnueabihf-strip -o "$work/stripped-program" "$work/armv6-program"
+# Without its mapping symbol, a Thumb function still shows by its odd address.
+# shellcheck disable=SC2016 # the symbol's name
+arm-linux-gnueabihf-objcopy -N '$t' "$work/mixed-program" "$work/unmarked-program"
+
+reports() { # reports FILE TEXT: whether the check rejects FILE, saying TEXT
+  local output
+  output=$("$check" "$1") && { echo "$1 passed the check"; return 1; }
+  grep -qF -- "$2" <<<"$output" || { echo "$1 was not reported as '$2':"; echo "$output"; return 1; }
+}
+
+for file in armv6.o armv6-program; do
+  if ! output=$("$check" "$work/$file"); then
+    echo "ARMv6 code was rejected in $file:"
+    echo "$output"
+    failed=1
+  fi
+done
 
 for i in "${!beyond[@]}"; do
   output=$("$check" "$work/beyond$i.o")
@@ -101,11 +128,11 @@ for tag in Tag_CPU_arch Tag_FP_arch Tag_THUMB_ISA_use Tag_Advanced_SIMD_arch; do
   grep -q "$tag" <<<"$output" || { echo "$tag was not reported"; failed=1; }
 done
 
-output=$("$check" "$work/thumb.o")
-if ! grep -q "holds Thumb code" <<<"$output"; then
-  echo "Thumb code was not reported"
-  failed=1
-fi
+reports "$work/thumb.o" "holds Thumb code: thumb_helper" || failed=1
+reports "$work/thumb-stub.o" "holds Thumb code: .text+00000000" || failed=1
+reports "$work/mixed-program" "holds Thumb code: thumb_helper" || failed=1
+reports "$work/unmarked-program" "holds Thumb code: thumb_helper" || failed=1
+reports "$work/stripped-program" "no mapping symbol tells ARM from Thumb at the start of: .text" || failed=1
 
-((failed == 0)) && echo "armv6-check: passes ARMv6 code, reports every probe beyond it"
+((failed == 0)) && echo "armv6-check: passes ARMv6 code, reports every probe beyond it and all Thumb code"
 exit "$failed"

@@ -1,10 +1,12 @@
 #!/bin/bash
-# Usage: tools/armv6-check.sh OBJECT...
+# Usage: tools/armv6-check.sh FILE...
 #
-# Fails when an armhf object file holds code that an ARMv6 processor with VFPv2
-# cannot run. A lost compiler flag shows in the build attributes; the
-# disassembly scan also catches inline assembly and hand-written sources, which
-# can switch the architecture behind the attributes' back.
+# Fails when an armhf object file or linked program holds code that an ARMv6
+# processor with VFPv2 cannot run. A lost compiler flag shows in the build
+# attributes; the disassembly scan also catches inline assembly and
+# hand-written sources, which can switch the architecture behind the
+# attributes' back. In a program it covers every executable section, so also
+# what the linker took from the system: start files and static helpers.
 set -u
 objdump=arm-linux-gnueabihf-objdump
 readelf=arm-linux-gnueabihf-readelf
@@ -34,13 +36,60 @@ check_attributes() {
   [[ $value == "VFP registers" ]] || complain "$object" "not the hard-float calling convention"
 }
 
-# The project compiles ARM code only, so any Thumb mapping symbol ($t) means a
-# flag went missing somewhere.
-check_no_thumb() {
-  local object=$1
-  if "$readelf" -sW "$object" | awk '$8 ~ /^\$t/ { found = 1 } END { exit !found }'; then
-    complain "$object" "holds Thumb code"
-  fi
+# Prints "thumb NAME" for every function that holds Thumb code and "unmapped
+# SECTION" for every executable section that does not begin with a mapping
+# symbol. The mapping symbols ($a ARM, $t Thumb, $d data) tell the two
+# instruction sets apart, for the disassembler too; a Thumb function's symbol
+# also has an odd address. Addresses are compared as the fixed-width hex that
+# readelf prints.
+instruction_states() {
+  "$readelf" -SW -sW "$1" | sed 's/\[ *\([0-9]*\)\]/\1/' | awk '
+    BEGIN { split("0 0 2 2 4 4 6 6 8 8 a a c c e e", even, " ")
+            digits = "0123456789abcdef" }
+    function clear_thumb_bit(address,  last) {
+      last = substr(address, length(address))
+      return substr(address, 1, length(address) - 1) even[index(digits, last)]
+    }
+    /^Section Headers:/ { part = "sections"; next }
+    /^Symbol table/ { part = "symbols"; next }
+    part == "sections" && $8 ~ /X/ && $6 !~ /^0+$/ { start[$1] = $4; section[$1] = $2 }
+    part == "symbols" && $1 ~ /^[0-9]+:$/ && $7 ~ /^[0-9]+$/ {
+      if ($8 ~ /^\$[atd](\.|$)/) {
+        if (($7 in start) && $2 == start[$7]) mapped[$7] = 1
+        if ($8 ~ /^\$t/) { thumb_count++; thumb_at[thumb_count] = $2; thumb_in[thumb_count] = $7 }
+      } else if ($4 == "FUNC") {
+        if ($2 ~ /[13579bdf]$/) print "thumb " $8
+        function_count++
+        function_at[function_count] = clear_thumb_bit($2)
+        function_in[function_count] = $7
+        function_name[function_count] = $8
+      }
+    }
+    END {
+      for (i = 1; i <= thumb_count; i++) {
+        name = (thumb_in[i] in section ? section[thumb_in[i]] : "section " thumb_in[i]) "+" thumb_at[i]
+        best = ""
+        for (j = 1; j <= function_count; j++)
+          if (function_in[j] == thumb_in[i] && function_at[j] <= thumb_at[i] && function_at[j] > best) {
+            best = function_at[j]
+            name = function_name[j]
+          }
+        print "thumb " name
+      }
+      for (i in start)
+        if (!mapped[i]) print "unmapped " section[i]
+    }' | sort -u
+}
+
+# The project's code is ARM code only, and so must be whatever is linked to it.
+check_instruction_states() {
+  local file=$1 states thumb unmapped
+  states=$(instruction_states "$file")
+  thumb=$(sed -n 's/^thumb //p' <<<"$states" | tr '\n' ' ')
+  unmapped=$(sed -n 's/^unmapped //p' <<<"$states" | tr '\n' ' ')
+  [[ -z $thumb ]] || complain "$file" "holds Thumb code: ${thumb% }"
+  [[ -z $unmapped ]] ||
+    complain "$file" "no mapping symbol tells ARM from Thumb at the start of: ${unmapped% }"
 }
 
 # Prints "address: instruction  <- reason" for every instruction that needs
@@ -93,12 +142,12 @@ $(head -n 20 <<<"$findings")"
 }
 
 if (($# == 0)); then
-  echo "usage: $0 OBJECT..." >&2
+  echo "usage: $0 FILE..." >&2
   exit 2
 fi
-for object in "$@"; do
-  check_attributes "$object"
-  check_no_thumb "$object"
-  check_instructions "$object"
+for file in "$@"; do
+  check_attributes "$file"
+  check_instruction_states "$file"
+  check_instructions "$file"
 done
 exit "$failed"
