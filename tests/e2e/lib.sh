@@ -305,17 +305,24 @@ close_window() {
     wait_for 10 wmctrl -F -c "$1" 2>/dev/null || fail "could not ask to close $1"
 }
 
-# start_clock_through <command...>: as start_clock, but the clock is started
-# by that command, which gets the program's path after its own arguments
-# and must exec it in the end (env, or a wrapper that prepares the clock's
-# surroundings), so that CLOCK_PID is the clock's own process.
-start_clock_through() {
+# open_clock_through <command...>: runs the test's copy of the clock through
+# that command, which gets the program's path after its own arguments and
+# must exec it in the end (env, or a wrapper that prepares the clock's
+# surroundings), so that CLOCK_PID is the clock's own process; waits until
+# its window is mapped, which sets CLOCK_WINDOW.
+open_clock_through() {
     [ -x "$E2E_WORK/zentrik" ] || install_program "$ZENTRIK" zentrik >/dev/null
     "$@" "$E2E_WORK/zentrik" >>"$E2E_WORK/clock.log" 2>&1 &
     CLOCK_PID=$!
     E2E_PIDS+=("$CLOCK_PID")
     CLOCK_WINDOW=$(find_window '^ClockForm$')
     [ -n "$CLOCK_WINDOW" ] || fail "the clock's window did not appear"
+}
+
+# start_clock_through <command...>: as open_clock_through, and then until
+# the window manager has made the window full screen.
+start_clock_through() {
+    open_clock_through "$@"
     wait_for 60 window_is_fullscreen "$CLOCK_WINDOW" || fail "the clock did not go full screen"
 }
 
