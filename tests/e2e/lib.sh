@@ -387,15 +387,16 @@ wait_screen_settled() {
     fail "the screen did not settle$([ $# -lt 2 ] || echo " on a picture other than $(basename "$2")")"
 }
 
-# shows_text_at_right <file> <region> <text> <colour> <smallest> <largest>:
-# whether the rightmost ink in the region of the screenshot is exactly, pixel
-# for pixel, that text drawn by Pango in the default sans-serif face, in
-# that colour on the region's background, at an em of some whole number of
+# shows_text_at_right <file> <region> <text> <colour> <smallest> <largest>
+# [<family>]: whether the rightmost ink in the region of the screenshot is
+# exactly, pixel for pixel, that text drawn by Pango in that family (the
+# default sans-serif face when none is given), regular and upright, in that
+# colour on the region's background, at an em of some whole number of
 # pixels from <smallest> to <largest>. Any ink further left in the region
 # must stand apart from the text. Hinting is tried as cairo uses it on an X
 # screen without font settings (full) and as fontconfig sets it.
 shows_text_at_right() {
-    local file=$1 region=$2 text=$3 colour=$4 size hinting rendered ink
+    local file=$1 region=$2 text=$3 colour=$4 family=${7:-Sans} size hinting rendered ink
     local ink_width ink_height ink_left ink_top region_width region_height region_left region_top
     local background width height shown
     ink=$(ink_box "$file" "$region")
@@ -407,7 +408,7 @@ shows_text_at_right() {
     shown="$E2E_WORK/shown-text.png"
     for hinting in full default; do
         for ((size = $5; size <= $6; size++)); do
-            pango-view -q --font="Sans ${size}px" --margin=4 \
+            pango-view -q --font="$family ${size}px" --margin=4 \
                 $([ "$hinting" = default ] || echo "--hinting=$hinting") \
                 --background="#$background" --foreground="$colour" -t "$text" -o "$rendered" ||
                 return 1
