@@ -277,14 +277,28 @@ window_has_focus() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
-# press_in_dialog <key>: the key, typed into the focused error box.
+dialog_gone() {
+    ! xwininfo -id "$DIALOG_WINDOW" 2>/dev/null | grep -q IsViewable
+}
+
+# wait_dialog_gone <answer>: until the box is off the screen. While it is
+# open, the program holds back pointer input to its other windows, and a
+# search for the next box could find this one.
+wait_dialog_gone() {
+    wait_for "$E2E_PATIENCE" dialog_gone || fail "the box stays on the screen after $1"
+}
+
+# press_in_dialog <key>: the key, typed into the focused error box, which
+# is then gone.
 press_in_dialog() {
     xdotool windowactivate --sync "$DIALOG_WINDOW" 2>/dev/null || true
     wait_for 10 window_has_focus "$DIALOG_WINDOW" || fail "the box has no focus"
     xdotool key "$1"
+    wait_dialog_gone "$1"
 }
 
-# click_dialog_button <stock id>: a left click on that button of the box.
+# click_dialog_button <stock id>: a left click on that button of the box,
+# which is then gone.
 click_dialog_button() {
     local centre x y left top
     centre=$(sed -n "s/^dialog button=$1 default=. centre=//p" "$PROBE_WINDOWS" | tail -n 1)
@@ -292,6 +306,7 @@ click_dialog_button() {
     IFS=, read -r x y <<<"$centre"
     read -r left top _ <<<"$(window_geometry "$DIALOG_WINDOW")"
     xdotool mousemove --sync $((left + x)) $((top + y)) click 1
+    wait_dialog_gone "a click on $1"
 }
 
 probe_mapped() {
