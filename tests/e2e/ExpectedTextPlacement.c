@@ -8,10 +8,10 @@
  *
  * UTC is 0 or 1; SHOWN-HHMM is the local "hh:mm" of the moment the window
  * is shown, the others are the texts of the first tick (SS with its blank,
- * without " utc"). Prints the resolution, the fitted size, then one line per
- * label: name, the label's rectangle (left top width height), the ink of its
- * text clipped to that rectangle and to the window (left top width height),
- * its font's Size and Height. */
+ * without " utc"). Prints the font family, the resolution, the fitted size,
+ * then one line per label: name, the label's rectangle (left top width
+ * height), the ink of its text clipped to that rectangle and to the window
+ * (left top width height), its font's Size and Height. */
 #include <gtk/gtk.h>
 #include <math.h>
 #include <stdio.h>
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     date.left = (clientWidth - label_width(&date)) / 2;
     day.left = (clientWidth - label_width(&day)) / 2;
 
-    printf("resolution %d\nfitted %d\n", resolution, fitted);
+    printf("family %s\nresolution %d\nfitted %d\n", font_family(), resolution, fitted);
     print_label(&hhmm, clientWidth, clientHeight);
     print_label(&ss, clientWidth, clientHeight);
     print_label(&date, clientWidth, clientHeight);

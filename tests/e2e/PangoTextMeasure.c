@@ -12,10 +12,13 @@ void text_measure_open(void) {
     plainWidget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
 }
 
+const char* font_family(void) {
+    return pango_font_description_get_family(gtk_widget_get_style(plainWidget)->font_desc);
+}
+
 static PangoFontDescription* font_for_height(int fontHeight) {
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(
-        font, pango_font_description_get_family(gtk_widget_get_style(plainWidget)->font_desc));
+    pango_font_description_set_family(font, font_family());
     pango_font_description_set_weight(font, PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font, PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(font, abs(fontHeight) * PANGO_SCALE);

@@ -14,6 +14,9 @@ typedef struct {
 /* Needs gtk_init first. */
 void text_measure_open(void);
 
+/* The family of GTK's default font, which every text is set in. */
+const char* font_family(void);
+
 /* Logical extent of the text, as pango_layout_get_pixel_size gives it. */
 int text_width(const char* text, int fontHeight);
 int text_height(const char* text, int fontHeight);

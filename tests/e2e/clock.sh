@@ -106,13 +106,14 @@ find_clock_texts() {
     done <"$E2E_WORK/texts.txt"
 }
 
-# move_to <spot>: the pointer to that named point.
+# move_to <spot>: the pointer to that named point, by real motion every
+# time. A move to where the pointer already is makes no motion event, so the
+# pointer then first steps one pixel to the right, still within the spot.
 move_to() {
     local x=${SPOT_X[$1]} y=${SPOT_Y[$1]}
-    # A synchronous move to where the pointer already is would wait for a
-    # motion that never comes.
-    [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$x y:$y" ] ||
-        xdotool mousemove --sync "$x" "$y"
+    [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" != "x:$x y:$y" ] ||
+        xdotool mousemove --sync $((x + 1)) "$y"
+    xdotool mousemove --sync "$x" "$y"
 }
 
 # background <screenshot>: the bare window's colour there, as rrggbb, when

@@ -277,14 +277,28 @@ window_has_focus() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
-# press_in_dialog <key>: the key, typed into the focused error box.
+dialog_gone() {
+    ! xwininfo -id "$DIALOG_WINDOW" 2>/dev/null | grep -q IsViewable
+}
+
+# wait_dialog_gone <answer>: until the box is off the screen. While it is
+# open, the program holds back pointer input to its other windows, and a
+# search for the next box could find this one.
+wait_dialog_gone() {
+    wait_for "$E2E_PATIENCE" dialog_gone || fail "the box stays on the screen after $1"
+}
+
+# press_in_dialog <key>: the key, typed into the focused error box, which
+# is then gone.
 press_in_dialog() {
     xdotool windowactivate --sync "$DIALOG_WINDOW" 2>/dev/null || true
     wait_for 10 window_has_focus "$DIALOG_WINDOW" || fail "the box has no focus"
     xdotool key "$1"
+    wait_dialog_gone "$1"
 }
 
-# click_dialog_button <stock id>: a left click on that button of the box.
+# click_dialog_button <stock id>: a left click on that button of the box,
+# which is then gone.
 click_dialog_button() {
     local centre x y left top
     centre=$(sed -n "s/^dialog button=$1 default=. centre=//p" "$PROBE_WINDOWS" | tail -n 1)
@@ -292,6 +306,7 @@ click_dialog_button() {
     IFS=, read -r x y <<<"$centre"
     read -r left top _ <<<"$(window_geometry "$DIALOG_WINDOW")"
     xdotool mousemove --sync $((left + x)) $((top + y)) click 1
+    wait_dialog_gone "a click on $1"
 }
 
 probe_mapped() {
@@ -305,17 +320,24 @@ close_window() {
     wait_for 10 wmctrl -F -c "$1" 2>/dev/null || fail "could not ask to close $1"
 }
 
-# start_clock_through <command...>: as start_clock, but the clock is started
-# by that command, which gets the program's path after its own arguments
-# and must exec it in the end (env, or a wrapper that prepares the clock's
-# surroundings), so that CLOCK_PID is the clock's own process.
-start_clock_through() {
+# open_clock_through <command...>: runs the test's copy of the clock through
+# that command, which gets the program's path after its own arguments and
+# must exec it in the end (env, or a wrapper that prepares the clock's
+# surroundings), so that CLOCK_PID is the clock's own process; waits until
+# its window is mapped, which sets CLOCK_WINDOW.
+open_clock_through() {
     [ -x "$E2E_WORK/zentrik" ] || install_program "$ZENTRIK" zentrik >/dev/null
     "$@" "$E2E_WORK/zentrik" >>"$E2E_WORK/clock.log" 2>&1 &
     CLOCK_PID=$!
     E2E_PIDS+=("$CLOCK_PID")
     CLOCK_WINDOW=$(find_window '^ClockForm$')
     [ -n "$CLOCK_WINDOW" ] || fail "the clock's window did not appear"
+}
+
+# start_clock_through <command...>: as open_clock_through, and then until
+# the window manager has made the window full screen.
+start_clock_through() {
+    open_clock_through "$@"
     wait_for 60 window_is_fullscreen "$CLOCK_WINDOW" || fail "the clock did not go full screen"
 }
 
@@ -380,15 +402,16 @@ wait_screen_settled() {
     fail "the screen did not settle$([ $# -lt 2 ] || echo " on a picture other than $(basename "$2")")"
 }
 
-# shows_text_at_right <file> <region> <text> <colour> <smallest> <largest>:
-# whether the rightmost ink in the region of the screenshot is exactly, pixel
-# for pixel, that text drawn by Pango in the default sans-serif face, in
-# that colour on the region's background, at an em of some whole number of
+# shows_text_at_right <file> <region> <text> <colour> <smallest> <largest>
+# [<family>]: whether the rightmost ink in the region of the screenshot is
+# exactly, pixel for pixel, that text drawn by Pango in that family (the
+# default sans-serif face when none is given), regular and upright, in that
+# colour on the region's background, at an em of some whole number of
 # pixels from <smallest> to <largest>. Any ink further left in the region
 # must stand apart from the text. Hinting is tried as cairo uses it on an X
 # screen without font settings (full) and as fontconfig sets it.
 shows_text_at_right() {
-    local file=$1 region=$2 text=$3 colour=$4 size hinting rendered ink
+    local file=$1 region=$2 text=$3 colour=$4 family=${7:-Sans} size hinting rendered ink
     local ink_width ink_height ink_left ink_top region_width region_height region_left region_top
     local background width height shown
     ink=$(ink_box "$file" "$region")
@@ -400,7 +423,7 @@ shows_text_at_right() {
     shown="$E2E_WORK/shown-text.png"
     for hinting in full default; do
         for ((size = $5; size <= $6; size++)); do
-            pango-view -q --font="Sans ${size}px" --margin=4 \
+            pango-view -q --font="$family ${size}px" --margin=4 \
                 $([ "$hinting" = default ] || echo "--hinting=$hinting") \
                 --background="#$background" --foreground="$colour" -t "$text" -o "$rendered" ||
                 return 1

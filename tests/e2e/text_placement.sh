@@ -97,7 +97,13 @@ screens_equal() {
     [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
 }
 
-# check_text_placement <width>x<height> <local|utc> <local instant>
+# The texts of the first tick, by label name, as check_text_placement
+# expects them.
+declare -A CAPTIONS
+
+# check_text_placement <width>x<height> <local|utc> <local instant>: leaves
+# the texts in CAPTIONS, what expected_text_placement printed in EXPECTED
+# and the screenshot that agreed with it in SCREEN.
 check_text_placement() {
     local size=$1 mode=$2 instant=$3 width height
     IFS=x read -r width height <<<"$size"
@@ -117,10 +123,14 @@ check_text_placement() {
     [ "$mode" = local ] || zone=utc
     echo "local zone file: $shown_zone"
 
+    CAPTIONS=([LabelHHMM]="$(clock_text "$zone" "$epoch" %H:%M)"
+        [LabelSS]="$(clock_text "$zone" "$epoch" ' %S')"
+        [LabelDate]="$(clock_text "$zone" "$epoch" %Y-%b-%d)"
+        [LabelDay]="$(clock_text "$zone" "$epoch" %A)")
     EXPECTED=$("$EXPECTED_TEXT_PLACEMENT" "$width" "$height" "$([ "$mode" = local ] && echo 0 || echo 1)" \
-        "$(clock_text "$shown_zone" "$epoch" %H:%M)" "$(clock_text "$zone" "$epoch" %H:%M)" \
-        "$(clock_text "$zone" "$epoch" ' %S')" "$(clock_text "$zone" "$epoch" %Y-%b-%d)" \
-        "$(clock_text "$zone" "$epoch" %A)") || fail "no expected placement"
+        "$(clock_text "$shown_zone" "$epoch" %H:%M)" "${CAPTIONS[LabelHHMM]}" "${CAPTIONS[LabelSS]}" \
+        "${CAPTIONS[LabelDate]}" "${CAPTIONS[LabelDay]}") || fail "no expected placement"
+    [ "$mode" = local ] || CAPTIONS[LabelSS]+=" utc"
     echo "$EXPECTED"
     local resolution
     resolution=$(awk '$1 == "resolution" { print $2 }' <<<"$EXPECTED")
