@@ -120,10 +120,10 @@ mkdir -p "$TOOLS"
 FLAGS=(-O2 -Wall -Wextra -Werror)
 # shellcheck disable=SC2046
 cc "${FLAGS[@]}" -DGLIB_DISABLE_DEPRECATION_WARNINGS -o "$TOOLS/gtk2-floor" bench/gtk2-floor.c \
-    $(pkg-config --cflags --libs gtk+-2.0)
+    bench/floor-window.c $(pkg-config --cflags --libs gtk+-2.0)
 # shellcheck disable=SC2046
 cc "${FLAGS[@]}" -DGLIB_DISABLE_DEPRECATION_WARNINGS -o "$TOOLS/gtk2-loop-floor" \
-    bench/gtk2-loop-floor.c $(pkg-config --cflags --libs gtk+-2.0) -lm
+    bench/gtk2-loop-floor.c bench/floor-window.c $(pkg-config --cflags --libs gtk+-2.0) -lm
 # shellcheck disable=SC2046
 cc "${FLAGS[@]}" -o "$TOOLS/start-watch" bench/start-watch.c $(pkg-config --cflags --libs x11)
 cc "${FLAGS[@]}" -shared -fPIC -o "$TOOLS/fast-clock.so" bench/fast-clock.c -ldl
