@@ -345,7 +345,7 @@ for case in "${START_CASES[@]}"; do
         find . -name 'cg.out.*' -printf '%f\n' | sort -t. -k3 -n | xargs awk -f "$PARTS"
     ) | awk -v c="$case" '
         { total += $2 }
-        $10 > 0 { print c, "start_up", total; found = 1; exit }
+        $10 > 0 { printf "%s start_up %.0f\n", c, total; found = 1; exit }
         END { if (!found) print c, "start_up", -1 }' >>"$WORK/counts"
 done
 
