@@ -1,7 +1,7 @@
 # Reads callgrind dumps (each dump one stretch of the run between two
 # triggers) and prints one line a dump:
 #
-#   FILE TOTAL FORMATS LABEL_TEXTS MEASURES TICK SHOW SHIM SHIM_CALLS
+#   FILE TOTAL FORMATS LABEL_TEXTS MEASURES TICK SHOW SHIM SHIM_CALLS GLYPHS
 #
 # TOTAL       every instruction of the stretch, all threads
 # FORMATS     calls of FormatByPattern (the clock formats 2 texts on a new
@@ -15,6 +15,7 @@
 # SHIM        instructions spent in the code of the object matching the
 #             variable shim (the fast clock), to be taken off the totals
 # SHIM_CALLS  calls into that object from outside it
+# GLYPHS      calls of cairo_show_glyphs: a stretch with any has drawn text
 #
 # A call line ("calls=COUNT TARGET") is followed by "POSITION INCLUSIVE";
 # any other line that starts with a digit or a sign is a cost of the current
@@ -23,9 +24,9 @@
 
 function flush() {
     if (file != "")
-        printf "%s %.0f %d %d %d %.0f %.0f %.0f %d\n", file, total, formats, labels,
-            measures, tick_cost, show, shim_self, shim_calls
-    total = formats = labels = measures = tick_cost = show = shim_self = shim_calls = 0
+        printf "%s %.0f %d %d %d %.0f %.0f %.0f %d %d\n", file, total, formats, labels,
+            measures, tick_cost, show, shim_self, shim_calls, glyphs
+    total = formats = labels = measures = tick_cost = show = shim_self = shim_calls = glyphs = 0
     object = callee_object = callee = ""
     split("", functions)
     split("", objects)
@@ -55,6 +56,7 @@ FNR == 1 { flush(); file = FILENAME }
     if (shim != "" && target ~ shim && object !~ shim) shim_calls += count[2]
     if (callee ~ /^FormatByPattern/) formats += count[2]
     if (callee ~ /^gtk_label_set_text$/) labels += count[2]
+    if (callee == "cairo_show_glyphs") glyphs += count[2]
     if (callee ~ /::TextExtent\(/) measures += count[2]
     if (tick != "" && callee ~ tick) tick_cost += cost[2]
     if (callee ~ /^TClockForm::FormShow/) show += cost[2]

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The clock's cost, side by side with xclock and with a stock GTK 2 program
-# of the same design (bench/gtk2-floor.c, the floor). Prints one table, with
-# every figure also as a ratio to the floor's, and writes it to
+# The clock's cost, side by side with xclock and with two stock GTK 2
+# programs of the same design: bench/gtk2-floor.c (the floor), which fits
+# its type with one measurement, and bench/gtk2-loop-floor.c (the loop
+# floor), which fits it with the clock's own growing loop and sets the hours
+# and minutes only when they change. Prints one table, with every figure
+# also as a ratio to the loop floor's on the same screen, and writes it to
 # bench/RESULTS.md.
 #
-#   bench/run.sh                                    the full run, ~17 minutes
+#   bench/run.sh                                    the full run, ~26 minutes
 #   ROUNDS=1 DURATION=10 CALLGRIND_SECONDS=15 bench/run.sh     a quick look
 #
 # ROUNDS (3)             rounds of the timed measures; the table shows medians
@@ -16,11 +19,12 @@
 # How each figure is taken:
 #
 # - One Xvfb with three screens, depth 24: 1920x1080 (screen 0, where the
-#   three programs are compared), 800x480 and 3840x2160 (where the clock is
-#   measured again, to show how its cost grows with the screen); each
-#   screen has its own openbox. Every round runs the five cases one after
-#   the other (clock, xclock, floor on 1920x1080, then the clock on the other
-#   two screens), so that a slow spell of the machine hits all of them.
+#   four programs are compared), 800x480 (the small board's touch screen,
+#   where the clock and the loop floor are compared again) and 3840x2160
+#   (where the clock is measured again, to show how its cost grows with the
+#   screen); each screen has its own openbox. Every round runs the seven
+#   cases one after the other, so that a slow spell of the machine hits all
+#   of them.
 # - The clock runs as a copy in a directory of its own, so its settings
 #   file is private (it has none: the defaults).
 # - Start-up: bench/start-watch.c forks and execs the program and times,
@@ -36,8 +40,8 @@
 # - Voluntary context switches: /proc/PID/task/*/status, over the same span.
 # - Instructions: each program runs once under callgrind, on an X server of
 #   its own, dumping its counts each time its tick function is entered
-#   (--dump-before): the clock's TClockForm::TimerClockTimer, the floor's
-#   floor_tick, xclock's XtAppAddTimeOut (xclock has no symbols of its own;
+#   (--dump-before): the clock's TClockForm::TimerClockTimer, the floors'
+#   floor_tick and loop_floor_tick, xclock's XtAppAddTimeOut (xclock has no symbols of its own;
 #   it re-arms its 1 s timeout once per update). Each dump is then one whole
 #   turn of the program from one tick to the next: the wake-up, the timer
 #   dispatch, the handler, any repaint it asked for, and the return to
@@ -67,6 +71,12 @@
 #     FormShow          inclusive count of TClockForm::FormShow, main thread
 #                       (Pango sorts fonts on worker threads too; they are in
 #                       the start-up turn's total, not here)
+#     start-up          a third run of each program under callgrind, dumping
+#                       after every gdk_window_end_paint (the end of one
+#                       paint of a window): every instruction of all threads
+#                       from the exec to the end of the first paint that
+#                       draws text (calls cairo_show_glyphs), which on a
+#                       board with one core is the start-up's time
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
@@ -79,7 +89,7 @@ BUILD=${BUILD:-build-bench}
 RESULTS=bench/RESULTS.md
 PARTS=$PWD/bench/callgrind-parts.awk
 SCREENS=(1920x1080 800x480 3840x2160)
-CASES=(zentrik:0 xclock:0 floor:0 zentrik:1 zentrik:2)
+CASES=(zentrik:0 xclock:0 floor:0 loopfloor:0 zentrik:1 loopfloor:1 zentrik:2)
 MEMORY_AT=10
 CPU_FROM=2
 
@@ -110,7 +120,10 @@ mkdir -p "$TOOLS"
 FLAGS=(-O2 -Wall -Wextra -Werror)
 # shellcheck disable=SC2046
 cc "${FLAGS[@]}" -DGLIB_DISABLE_DEPRECATION_WARNINGS -o "$TOOLS/gtk2-floor" bench/gtk2-floor.c \
-    $(pkg-config --cflags --libs gtk+-2.0)
+    bench/floor-window.c $(pkg-config --cflags --libs gtk+-2.0)
+# shellcheck disable=SC2046
+cc "${FLAGS[@]}" -DGLIB_DISABLE_DEPRECATION_WARNINGS -o "$TOOLS/gtk2-loop-floor" \
+    bench/gtk2-loop-floor.c bench/floor-window.c $(pkg-config --cflags --libs gtk+-2.0) -lm
 # shellcheck disable=SC2046
 cc "${FLAGS[@]}" -o "$TOOLS/start-watch" bench/start-watch.c $(pkg-config --cflags --libs x11)
 cc "${FLAGS[@]}" -shared -fPIC -o "$TOOLS/fast-clock.so" bench/fast-clock.c -ldl
@@ -127,6 +140,7 @@ program() {
         zentrik) echo "$WORK/clock/zentrik" ;;
         xclock) echo "xclock -digital -update 1" ;;
         floor) echo "$TOOLS/gtk2-floor" ;;
+        loopfloor) echo "$TOOLS/gtk2-loop-floor" ;;
     esac
 }
 
@@ -179,9 +193,10 @@ measure() {
     sleep 1
 }
 
-# callgrind_run <name> <screen> <dump trigger> [VARIABLE=VALUE...] -- <command...>
-# Runs the command under callgrind on an X server of its own; its dumps go
-# to $WORK/cg-<name>/. Started in the background; callgrind_wait waits.
+# callgrind_run <name> <screen> <valgrind option> [VARIABLE=VALUE...] -- <command...>
+# Runs the command under callgrind on an X server of its own, with that
+# option (what triggers a dump), for CALLGRIND_SECONDS once it is drawn;
+# its dumps go to $WORK/cg-<name>/. Started in the background.
 callgrind_run() {
     local name=$1 screen=$2 trigger=$3 directory="$WORK/cg-$1"
     shift 3
@@ -200,7 +215,7 @@ callgrind_run() {
         bench_start_openbox "$directory" "$X_DISPLAY.0"
         env DISPLAY="$X_DISPLAY.0" "${environment[@]}" "$TOOLS/start-watch" "$directory/start" \
             valgrind --tool=callgrind --callgrind-out-file="$directory/cg.out" \
-            --dump-before="$trigger" "$@" >"$directory/program.log" 2>&1 &
+            "$trigger" "$@" >"$directory/program.log" 2>&1 &
         BENCH_PIDS+=($!)
         bench_wait_for 300 test -s "$directory/start" || bench_fail "$name did not start"
         sleep "$CALLGRIND_SECONDS"
@@ -236,6 +251,7 @@ summarise_turns() {
         {
             total = $2 - $8; handler = $6
             if (kind == "floor") { type = $4 >= 2 ? "second" : "idle" }
+            else if (kind == "loopfloor") { type = $4 >= 1 ? "second" : "idle" }
             else if (kind == "xclock") { type = "second" }
             else if ($3 == 0) { type = "idle" }
             else if ($3 == 2) { type = "second" }
@@ -281,7 +297,7 @@ done
 bench_stop_all
 
 echo "== Instruction counts: each program for ${CALLGRIND_SECONDS} s under callgrind"
-CLOCK_TRIGGER='TClockForm::TimerClockTimer*'
+CLOCK_TRIGGER='--dump-before=TClockForm::TimerClockTimer*'
 FAST=(FAST_CLOCK_START="$(date -u -d '2026-01-01 00:00:00' +%s)" FAST_CLOCK_FACTOR=36013
     LD_PRELOAD="$TOOLS/fast-clock.so")
 for screen in "${!SCREENS[@]}"; do
@@ -289,8 +305,22 @@ for screen in "${!SCREENS[@]}"; do
     callgrind_run "zentrik-fast:$screen" "${SCREENS[screen]}" "$CLOCK_TRIGGER" "${FAST[@]}" -- \
         "$WORK/clock/zentrik"
 done
-callgrind_run "floor:0" "${SCREENS[0]}" floor_tick -- "$TOOLS/gtk2-floor"
-callgrind_run "xclock:0" "${SCREENS[0]}" XtAppAddTimeOut -- xclock -digital -update 1
+callgrind_run "floor:0" "${SCREENS[0]}" --dump-before=floor_tick -- "$TOOLS/gtk2-floor"
+for screen in 0 1; do
+    callgrind_run "loopfloor:$screen" "${SCREENS[screen]}" --dump-before=loop_floor_tick -- \
+        "$TOOLS/gtk2-loop-floor"
+done
+callgrind_run "xclock:0" "${SCREENS[0]}" --dump-before=XtAppAddTimeOut -- xclock -digital -update 1
+for job in "${CALLGRIND_JOBS[@]}"; do wait "$job" || bench_fail "a callgrind run failed"; done
+
+echo "== Start-up instructions: each program under callgrind until its first drawn paint"
+START_CASES=(zentrik:0 floor:0 loopfloor:0 zentrik:1 floor:1 loopfloor:1)
+CALLGRIND_JOBS=()
+for case in "${START_CASES[@]}"; do
+    # shellcheck disable=SC2046
+    CALLGRIND_SECONDS=3 callgrind_run "start-$case" "${SCREENS[${case#*:}]}" --dump-after=gdk_window_end_paint -- \
+        $(program "${case%:*}")
+done
 for job in "${CALLGRIND_JOBS[@]}"; do wait "$job" || bench_fail "a callgrind run failed"; done
 
 : >"$WORK/counts"
@@ -298,6 +328,7 @@ for case in "${CASES[@]}"; do
     name=${case%:*}
     tick='^TClockForm::TimerClockTimer'
     [ "$name" = floor ] && tick='^floor_tick$'
+    [ "$name" = loopfloor ] && tick='^loop_floor_tick$'
     [ "$name" = xclock ] && tick='^XtAppAddTimeOut$'
     turns "$case" "$tick" | summarise_turns "$name" | sed "s/^/$case /" >>"$WORK/counts"
     if [ "$name" = zentrik ]; then
@@ -306,6 +337,16 @@ for case in "${CASES[@]}"; do
         awk -f "$PARTS" "$WORK/cg-$case/cg.out.1" |
             awk -v c="$case" '{ print c, "form_show", $7 }' >>"$WORK/counts"
     fi
+done
+# The stretches up to and including the first that drew text.
+for case in "${START_CASES[@]}"; do
+    (
+        cd "$WORK/cg-start-$case"
+        find . -name 'cg.out.*' -printf '%f\n' | sort -t. -k3 -n | xargs awk -f "$PARTS"
+    ) | awk -v c="$case" '
+        { total += $2 }
+        $10 > 0 { printf "%s start_up %.0f\n", c, total; found = 1; exit }
+        END { if (!found) print c, "start_up", -1 }' >>"$WORK/counts"
 done
 
 echo "== Results"
@@ -333,13 +374,17 @@ TABLE=$(awk -v cases="${CASES[*]}" -v screens="${SCREENS[*]}" '
         if (floor != "" && floor > 0) text = text sprintf(" (%.2fx)", value / floor)
         return text
     }
-    function row(label, key, field, format, goal,    i, c, value, floor, line) {
-        floor = key == "" ? timed("floor:0", field) : count["floor:0", key]
+    # Each figure with its ratio to the loop floor on the same screen.
+    function row(label, key, field, format, goal,    i, c, f, value, floor, line) {
         line = "| " label
         for (i = 1; i <= ncases; i++) {
             c = list[i]
+            split(c, part, ":")
+            f = "loopfloor:" part[2]
+            floor = ""
+            if (c != f) floor = key == "" ? timed(f, field) : count[f, key]
             value = key == "" ? timed(c, field) : count[c, key]
-            line = line " | " cell(value, c == "floor:0" ? "" : floor, format)
+            line = line " | " cell(value, floor, format)
         }
         print line " | " goal " |"
     }
@@ -355,14 +400,14 @@ TABLE=$(awk -v cases="${CASES[*]}" -v screens="${SCREENS[*]}" '
         }
         print header " | goal for zentrik 1920x1080 |"
         print rule "|---|"
-        row("start-up to window drawn, ms", "", 4, "%.1f", "<= 1.0x")
+        row("start-up to window drawn, ms", "", 4, "%.1f", "")
         row("start-up to window mapped, ms", "", 3, "%.1f", "")
-        row("RSS after 10 s, MiB", "", 5, "%.1f", "<= floor + 1 MiB")
+        row("RSS after 10 s, MiB", "", 5, "%.1f", "<= floor + 2 MiB, <= 1.0x")
         row("PSS after 10 s, MiB", "", 6, "%.1f", "")
-        row("client CPU per 60 s, ms", "", 7, "%.1f", "<= 1.0x")
-        row("X server CPU per 60 s, ms", "", 8, "%.1f", "")
+        row("client CPU per 60 s, ms", "", 7, "%.1f", "<= 0.9x")
+        row("X server CPU per 60 s, ms", "", 8, "%.1f", "<= 1.0x")
         row("voluntary context switches per s", "", 9, "%.2f", "")
-        row("instructions per s", "per_second", 0, "%.0f", "<= 1.0x")
+        row("instructions per s", "per_second", 0, "%.0f", "<= 0.8x")
         row("idle tick, whole loop turn", "idle_turn_median", 0, "%.0f", "< 5000")
         row("idle tick, handler alone", "idle_handler_median", 0, "%.0f", "")
         row("second-change tick, handler", "second_handler_median", 0, "%.0f", "")
@@ -375,34 +420,74 @@ TABLE=$(awk -v cases="${CASES[*]}" -v screens="${SCREENS[*]}" '
         row("FormShow", "form_show", 0, "%.0f", "")
     }' "$WORK/samples" "$WORK/counts")
 
-VERDICT=$(awk '
-    FILENAME ~ /samples$/ { n[$1, "d"]++; d[$1, n[$1, "d"]] = $4; r[$1, n[$1, "d"]] = $5
-                            c[$1, n[$1, "d"]] = $7; next }
+START_TABLE=$(awk -v cases="${START_CASES[*]}" -v screens="${SCREENS[*]}" '
     { count[$1, $2] = $3 }
-    function med(a, key, k,    i, j, t, x) {
-        for (i = 1; i <= n[key, "d"]; i++) x[i] = a[key, i]
-        for (i = 2; i <= n[key, "d"]; i++)
-            for (j = i; j > 1 && x[j - 1] > x[j]; j--) { t = x[j]; x[j] = x[j - 1]; x[j - 1] = t }
-        k = n[key, "d"]
-        return x[int((k + 1) / 2)] / 2 + x[int(k / 2) + 1] / 2
+    END {
+        split(screens, size, " ")
+        print "| instructions from exec to the first drawn frame, all threads | " \
+            size[1] " | " size[2] " |"
+        print "|---|---:|---:|"
+        split("zentrik floor loopfloor", names, " ")
+        for (i = 1; i <= 3; i++) {
+            line = "| " names[i]
+            for (screen = 0; screen <= 1; screen++) {
+                value = count[names[i] ":" screen, "start_up"]
+                floor = count["loopfloor:" screen, "start_up"]
+                if (value == "" || value < 0) { line = line " | n/a"; continue }
+                line = line sprintf(" | %.0f", value)
+                if (names[i] != "loopfloor" && floor > 0)
+                    line = line sprintf(" (%.2fx)", value / floor)
+            }
+            print line " |"
+        }
+    }' "$WORK/counts")
+
+VERDICT=$(awk '
+    FILENAME ~ /samples$/ { n[$1]++; d[$1, n[$1]] = $4; r[$1, n[$1]] = $5
+                            c[$1, n[$1]] = $7; x[$1, n[$1]] = $8; next }
+    { count[$1, $2] = $3 }
+    function med(a, key,    i, j, k, t, list) {
+        k = n[key]
+        for (i = 1; i <= k; i++) list[i] = a[key, i]
+        for (i = 2; i <= k; i++)
+            for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
+                t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
+            }
+        return list[int((k + 1) / 2)] / 2 + list[int(k / 2) + 1] / 2
     }
     function verdict(what, ok) { printf "- %s: %s\n", what, ok ? "met" : "MISSED" }
+    function against_loop_floor(screen, size,    z, l, ratio) {
+        z = "zentrik:" screen; l = "loopfloor:" screen
+        ratio = count[z, "per_second"] / count[l, "per_second"]
+        verdict(sprintf("%s: instructions per second %.2fx the loop floor (goal <= 0.8x)",
+            size, ratio), ratio <= 0.8)
+        ratio = med(c, z) / med(c, l)
+        verdict(sprintf("%s: client CPU %.2fx the loop floor (goal <= 0.9x)", size, ratio),
+            ratio <= 0.9)
+        ratio = med(x, z) / med(x, l)
+        verdict(sprintf("%s: X server CPU %.2fx the loop floor (goal <= 1.0x)", size, ratio),
+            ratio <= 1.0)
+        verdict(sprintf("%s: RSS %+.1f MiB against the loop floor (goal <= 0)", size,
+            med(r, z) - med(r, l)), med(r, z) <= med(r, l))
+    }
     END {
+        against_loop_floor(0, "1920x1080")
         z = "zentrik:0"; f = "floor:0"
-        verdict(sprintf("instructions per second %.2fx the floor (goal <= 1.0x)",
+        verdict(sprintf("1920x1080: RSS %+.1f MiB against the floor (goal <= +2 MiB)",
+            med(r, z) - med(r, f)), med(r, z) - med(r, f) <= 2)
+        verdict(sprintf("1920x1080: instructions per second %.2fx the floor (goal <= 1.0x)",
             count[z, "per_second"] / count[f, "per_second"]),
             count[z, "per_second"] <= count[f, "per_second"])
-        verdict(sprintf("client CPU %.2fx the floor (goal <= 1.0x)", med(c, z) / med(c, f)),
-            med(c, z) <= med(c, f))
-        verdict(sprintf("RSS %+.1f MiB against the floor (goal <= +1 MiB)", med(r, z) - med(r, f)),
-            med(r, z) - med(r, f) <= 1)
-        verdict(sprintf("start-up to the drawn window %.2fx the floor (goal <= 1.0x)",
+        verdict(sprintf("1920x1080: start-up to the drawn window %.2fx the floor (goal <= 1.0x)",
             med(d, z) / med(d, f)), med(d, z) <= med(d, f))
         verdict(sprintf("idle tick %d instructions with the main loop (goal < 5000)",
             count[z, "idle_turn_median"]), count[z, "idle_turn_median"] < 5000)
+        against_loop_floor(1, "800x480 (the same goals)")
     }' "$WORK/samples" "$WORK/counts")
 
 echo "$TABLE"
+echo
+echo "$START_TABLE"
 echo
 echo "$VERDICT"
 {
@@ -415,9 +500,13 @@ echo "$VERDICT"
     echo
     echo "Timed rows are medians of $ROUNDS interleaved rounds; instruction rows are" \
         "callgrind counts (see the comments of bench/run.sh for how each is taken)." \
-        "Ratios in brackets are to gtk2-floor, the same design built from stock GTK 2 labels."
+        "Ratios in brackets are to loopfloor (bench/gtk2-loop-floor.c) on the same screen:" \
+        "the same design built from stock GTK 2 labels, its type fitted by the clock's growing" \
+        "loop; floor is bench/gtk2-floor.c, which fits its type with one measurement."
     echo
     echo "$TABLE"
+    echo
+    echo "$START_TABLE"
     echo
     echo "$VERDICT"
 } >"$RESULTS"

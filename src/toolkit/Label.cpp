@@ -64,7 +64,14 @@ void TLabel::ApplyPendingSize() {
 }
 
 void TLabel::Invalidate() {
+    // The clock asks for the hours and minutes every second; 59 times out of
+    // 60 they would be drawn again over themselves.
+    if (lastPainted_ == CurrentAppearance()) return;
     if (TForm* form = Form()) form->InvalidateArea(BoundsRect());
+}
+
+TLabel::Appearance TLabel::CurrentAppearance() const {
+    return {caption_, font_.Height(), font_.Color(), BoundsRect()};
 }
 
 void TLabel::BoundsChanged(const TRect& oldBounds) {
@@ -74,9 +81,13 @@ void TLabel::BoundsChanged(const TRect& oldBounds) {
     }
 }
 
-void TLabel::Paint(Painter& painter) const {
+void TLabel::Paint(Painter& painter) {
     // The label's colour is clNone: no background, the window's shows through.
-    if (!visible_ || caption_.empty()) return;
+    if (!visible_ || caption_.empty()) {
+        lastPainted_.reset();
+        return;
+    }
+    lastPainted_ = CurrentAppearance();
     painter.DrawText({left_, top_}, BoundsRect(), font_.Height(), font_.Color(), caption_);
 }
 

@@ -55,8 +55,9 @@ Gtk2Window::Gtk2Window(WindowHost& host, const WindowStyle& style, GdkCursor* in
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       client_(gtk_drawing_area_new()),
       font_(client_),
-      layouts_(client_, font_),
-      measurer_(client_, font_, layouts_) {
+      context_(client_),
+      layouts_(context_, font_),
+      measurer_(context_, font_, layouts_) {
     g_object_ref_sink(window_);
     gtk_window_set_title(GTK_WINDOW(window_), style.title.c_str());
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
@@ -119,6 +120,10 @@ void Gtk2Window::Invalidate(const TRect& area) {
 }
 
 void Gtk2Window::Show() {
+    // The texts are fitted: from now on they are drawn, on the widget's own
+    // font map, and the sizes tried on the way are given back.
+    layouts_.Clear();
+    context_.EndFitting();
     gtk_widget_realize(window_);
     ApplyBorderStyle();
     gtk_widget_show(window_);

@@ -9,6 +9,7 @@
 #include "toolkit/WidgetSet.h"
 #include "toolkit/gtk2/LabelFont.h"
 #include "toolkit/gtk2/PangoMeasurer.h"
+#include "toolkit/gtk2/TextContext.h"
 
 class Gtk2Window final : public NativeWindow {
   public:
@@ -52,6 +53,7 @@ class Gtk2Window final : public NativeWindow {
     GtkWidget* client_;
     TCursor cursor_ = crDefault;
     LabelFont font_;
+    TextContext context_;
     LayoutCache layouts_;
     PangoMeasurer measurer_;
 };

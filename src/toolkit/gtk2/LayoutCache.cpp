@@ -27,7 +27,7 @@ PangoLayout* LayoutCache::Get(std::int32_t fontHeight, std::string_view text) {
             layout = entries_.back().layout;
             entries_.pop_back();
         } else {
-            layout = gtk_widget_create_pango_layout(widget_, nullptr);
+            layout = pango_layout_new(context_.Get());
             pango_layout_set_single_paragraph_mode(layout, TRUE);
         }
         pango_layout_set_font_description(layout, font_.At(fontHeight));

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "toolkit/gtk2/LabelFont.h"
+#include "toolkit/gtk2/TextContext.h"
 
 class LayoutCache {
   public:
-    LayoutCache(GtkWidget* widget, LabelFont& font) : widget_(widget), font_(font) {}
+    LayoutCache(TextContext& context, LabelFont& font) : context_(context), font_(font) {}
     ~LayoutCache();
     LayoutCache(const LayoutCache&) = delete;
     LayoutCache& operator=(const LayoutCache&) = delete;
@@ -22,8 +23,8 @@ class LayoutCache {
     // The layout of the text in the font of that height; valid until the
     // next call.
     PangoLayout* Get(std::int32_t fontHeight, std::string_view text);
-    // Forgets every layout: they were laid out in a Pango context that the
-    // widget's new style replaces.
+    // Forgets every layout: they were laid out in a Pango context that is
+    // replaced (the fitting one, or the widget's before a new style).
     void Clear();
 
   private:
@@ -33,7 +34,7 @@ class LayoutCache {
         PangoLayout* layout;
     };
 
-    GtkWidget* widget_;
+    TextContext& context_;
     LabelFont& font_;
     // Most recently used first; a window shows four texts at a time.
     std::vector<Entry> entries_;

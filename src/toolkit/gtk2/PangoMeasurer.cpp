@@ -10,8 +10,8 @@ TSize PangoMeasurer::TextExtent(std::int32_t fontHeight, std::string_view text) 
 std::int32_t PangoMeasurer::LineHeight(std::int32_t fontHeight) {
     auto known = lineHeights_.find(fontHeight);
     if (known != lineHeights_.end()) return known->second;
-    PangoFontMetrics* metrics = pango_context_get_metrics(gtk_widget_get_pango_context(widget_),
-                                                          font_.At(fontHeight), nullptr);
+    PangoFontMetrics* metrics =
+        pango_context_get_metrics(context_.Get(), font_.At(fontHeight), nullptr);
     std::int32_t height = pango_font_metrics_get_ascent(metrics) / PANGO_SCALE +
                           pango_font_metrics_get_descent(metrics) / PANGO_SCALE;
     pango_font_metrics_unref(metrics);

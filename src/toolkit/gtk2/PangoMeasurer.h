@@ -13,8 +13,8 @@
 
 class PangoMeasurer final : public TextMeasurer {
   public:
-    PangoMeasurer(GtkWidget* widget, LabelFont& font, LayoutCache& layouts)
-        : widget_(widget), font_(font), layouts_(layouts) {}
+    PangoMeasurer(TextContext& context, LabelFont& font, LayoutCache& layouts)
+        : context_(context), font_(font), layouts_(layouts) {}
     PangoMeasurer(const PangoMeasurer&) = delete;
     PangoMeasurer& operator=(const PangoMeasurer&) = delete;
 
@@ -22,7 +22,7 @@ class PangoMeasurer final : public TextMeasurer {
     std::int32_t LineHeight(std::int32_t fontHeight) override;
 
   private:
-    GtkWidget* widget_;
+    TextContext& context_;
     LabelFont& font_;
     LayoutCache& layouts_;
     // Font metrics are costly to load and never change for a size.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "ToolkitTest.h"
 
@@ -187,6 +188,52 @@ TEST_F(LabelPainting, OnlyLabelsInThePaintedAreaAreDrawn) {
     EXPECT_TRUE(widgets.Window()
                     .Paint({first.Left, first.Bottom, first.Right, first.Bottom + 5})
                     .drawn.empty());
+}
+
+// A repaint request for a label that would be drawn exactly as it was last
+// painted marks nothing; any difference in what it draws is marked, and a
+// label never painted is marked too.
+TEST_F(LabelPainting, RequestAfterPaintMarksOnlyWhatWouldBeDrawnDifferently) {
+    struct Row {
+        const char* what;
+        bool paintFirst;
+        std::function<void(TLabel&)> change;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"unchanged since painted", true, [](TLabel&) {}, false},
+        {"never painted", false, [](TLabel&) {}, true},
+        {"caption of the same width", true, [](TLabel& l) { l.SetCaption("firsT"); }, true},
+        {"colour", true, [](TLabel& l) { l.Font().SetColor(clWhite); }, true},
+        {"font", true, [](TLabel& l) { l.Font().SetSize(-30); }, true},
+        {"moved", true, [](TLabel& l) { l.SetLeft(l.Left() + 1); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto form = CreateTestForm();
+        TLabel& label = *form->LabelFirst;
+        form->Show();
+        ASSERT_EQ(label.Caption(), "first");
+        if (row.paintFirst) widgets.Window().Paint();
+        row.change(label);
+        widgets.Window().invalidated.clear();
+        label.Invalidate();
+        EXPECT_EQ(widgets.Window().invalidated.size(), row.marked ? 1u : 0u);
+    }
+}
+
+// The pixels on the screen are those of the last paint of each part of the
+// label: a label drawn in one state, changed and changed back before the
+// next paint is still drawn again in that paint.
+TEST_F(LabelPainting, AChangeUndoneBeforeThePaintIsStillPainted) {
+    auto form = CreateTestForm();
+    form->Show();
+    widgets.Window().Paint();
+    form->LabelFirst->SetCaption("a much longer caption");
+    form->LabelFirst->SetCaption("first");
+    form->LabelFirst->Invalidate();
+    EXPECT_TRUE(std::find(widgets.Window().invalidated.begin(), widgets.Window().invalidated.end(),
+                          form->LabelFirst->BoundsRect()) != widgets.Window().invalidated.end());
 }
 
 TEST_F(LabelPainting, ColourChangeRepaintsWithoutResizing) {
