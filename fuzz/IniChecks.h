@@ -42,6 +42,17 @@ IntegerWrite ChooseWrite(std::string_view input, const IniReference& reference);
 // empty line in a row and none first.
 void CheckRewriteForm(std::string_view written);
 
+// Makes the write through the settings class's WriteInteger, which must
+// not throw.
+template <class Settings>
+void Write(Settings& settings, const IntegerWrite& write) {
+    try {
+        settings.WriteInteger(write.name.section, write.name.key, write.value);
+    } catch (const std::exception& error) {
+        ReportBrokenInvariant("writing " + Describe(write.name) + " threw: " + error.what());
+    }
+}
+
 [[noreturn]] void ReportBadRead(std::string_view when, const KeyName& name, std::string_view what);
 
 // The value text of the name equals that of the plain reading; returns it.
@@ -51,9 +62,9 @@ std::string CheckValueText(const Settings& settings, const IniReference& referen
     const std::string text = settings.ValueText(name.section, name.key);
     const std::string expected = reference.ValueText(name.section, name.key);
     if (text != expected) {
-        ReportBadRead(when, name,
-                      "value text " + QuotedBytes(text) + ", a plain reading gives " +
-                          QuotedBytes(expected));
+        ReportBadRead(
+            when, name,
+            "value text " + QuotedBytes(text) + ", a plain reading gives " + QuotedBytes(expected));
     }
     return text;
 }
@@ -74,9 +85,9 @@ void CheckTypedReads(const Settings& settings, const KeyName& name, std::string_
                       "integer read " + std::to_string(read) + " from " + QuotedBytes(text));
     }
     const bool isOne = !text.empty() && text[0] == '1';
-    for (const bool fallback : {!isOne, isOne}) {
-        const bool expected = text.empty() ? fallback : isOne;
-        if (settings.ReadBool(name.section, name.key, fallback) != expected) {
+    for (const bool boolFallback : {!isOne, isOne}) {
+        const bool expected = text.empty() ? boolFallback : isOne;
+        if (settings.ReadBool(name.section, name.key, boolFallback) != expected) {
             ReportBadRead(when, name, "boolean read wrong from " + QuotedBytes(text));
         }
         if (!text.empty()) break;

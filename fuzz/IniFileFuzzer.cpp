@@ -48,20 +48,12 @@ std::unique_ptr<InspectableIniFile> Open(const std::string& path) {
     }
 }
 
-template <class Settings>
-void Write(Settings& settings, const IntegerWrite& write) {
-    try {
-        settings.WriteInteger(write.name.section, write.name.key, write.value);
-    } catch (const std::exception& error) {
-        ReportBrokenInvariant("writing " + Describe(write.name) + " threw: " + error.what());
-    }
-}
-
 // A temporary file, say, that the write left beside the settings file.
 void CheckNothingElseIn(const ScratchDirectory& scratch) {
     for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) {
         if (entry.path().filename() != kFileName) {
-            ReportBrokenInvariant("the write left " + QuotedBytes(entry.path().filename().string()));
+            ReportBrokenInvariant("the write left " +
+                                  QuotedBytes(entry.path().filename().string()));
         }
     }
 }

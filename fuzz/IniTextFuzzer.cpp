@@ -4,14 +4,13 @@
 // file around it is ini_file_fuzzer's part. Besides crashes and sanitizer
 // reports it stops on any broken promise of the class:
 // - every value text, integer and boolean read equals that of a plain second
-//   reading of the same text (IniReference), and no read throws;
+//   reading of the same text (IniReference), and no read or write throws;
 // - after a write the key reads back the value written, every other key
 //   reads what it read before, and the object reads what the new text holds;
 // - the new text has the rewrite's form (CheckRewriteForm);
 // - a rewrite is a fixed point: reading the new text and making the same
 //   write again gives the same bytes.
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,18 +19,6 @@
 #include "IniChecks.h"
 #include "IniReference.h"
 #include "SettingsInMemory.h"
-
-namespace {
-
-void Write(SettingsInMemory& settings, const IntegerWrite& write) {
-    try {
-        settings.WriteInteger(write.name.section, write.name.key, write.value);
-    } catch (const std::exception& error) {
-        ReportBrokenInvariant("writing " + Describe(write.name) + " threw: " + error.what());
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
