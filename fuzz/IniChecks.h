@@ -2,11 +2,13 @@
 // make, and the checks of reads and of the rewritten text.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BrokenInvariant.h"
@@ -96,19 +98,26 @@ void CheckTypedReads(const Settings& settings, const KeyName& name, std::string_
 
 // Every value text, integer and boolean read of the names equals that of the
 // plain reading, and no read throws. Settings is TIniFile or
-// SettingsInMemory, each with its value texts made visible. The typed reads
-// are left out when only the lookups are in question: they are the value
-// text's, read the same way.
+// SettingsInMemory, each with its value texts made visible. A typed read is
+// the value text's, read the same way, so it is checked once for each text:
+// on the first name that has it, and not at all when only the lookups are in
+// question.
 enum class TypedReads { kChecked, kLeftOut };
 
 template <class Settings>
 void CheckReads(const Settings& settings, const IniReference& reference,
                 const std::vector<KeyName>& names, std::string_view when,
                 TypedReads typed = TypedReads::kChecked) {
+    std::vector<std::string> typedChecked;
     for (const KeyName& name : names) {
         try {
-            const std::string text = CheckValueText(settings, reference, name, when);
-            if (typed == TypedReads::kChecked) CheckTypedReads(settings, name, text, when);
+            std::string text = CheckValueText(settings, reference, name, when);
+            if (typed == TypedReads::kLeftOut ||
+                std::find(typedChecked.begin(), typedChecked.end(), text) != typedChecked.end()) {
+                continue;
+            }
+            CheckTypedReads(settings, name, text, when);
+            typedChecked.push_back(std::move(text));
         } catch (const std::exception& error) {
             ReportBadRead(when, name, std::string("a read threw: ") + error.what());
         }
