@@ -8,28 +8,23 @@ bool IsTrimmed(char byte) {
     return static_cast<unsigned char>(byte) <= ' ';
 }
 
-std::string Trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
     const auto first = std::find_if_not(text.begin(), text.end(), IsTrimmed);
     const auto last = std::find_if_not(text.rbegin(), text.rend(), IsTrimmed).base();
-    return first < last ? std::string(first, last) : std::string();
+    return first < last ? text.substr(first - text.begin(), last - first) : std::string_view();
 }
 
-std::vector<std::string> Lines(std::string_view content) {
-    std::vector<std::string> lines;
-    std::string line;
-    bool open = false;
+std::vector<std::string_view> Lines(std::string_view content) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
     for (size_t i = 0; i < content.size(); ++i) {
         if (content[i] == '\r' || content[i] == '\n') {
-            lines.push_back(line);
-            line.clear();
-            open = false;
+            lines.push_back(content.substr(start, i - start));
             if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-        } else {
-            line += content[i];
-            open = true;
+            start = i + 1;
         }
     }
-    if (open) lines.push_back(line);
+    if (start < content.size()) lines.push_back(content.substr(start));
     return lines;
 }
 
@@ -49,13 +44,13 @@ int DigitOf(char byte) {
 IniReference::IniReference(std::string_view content) {
     // The product skips an editor's byte-order mark; so does this reading.
     if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
-    for (const std::string& raw : Lines(content)) {
-        const std::string line = Trim(raw);
+    for (const std::string_view raw : Lines(content)) {
+        const std::string_view line = Trim(raw);
         if (line.empty()) continue;
         if (sections_.empty() && line[0] == ';') {
-            sections_.push_back({line, {}});
+            sections_.push_back({std::string(line), {}});
         } else if (line.size() >= 2 && line[0] == '[' && line.back() == ']') {
-            sections_.push_back({line.substr(1, line.size() - 2), {}});
+            sections_.push_back({std::string(line.substr(1, line.size() - 2)), {}});
         } else if (sections_.empty()) {
             continue;
         } else if (line[0] == ';') {
@@ -63,8 +58,9 @@ IniReference::IniReference(std::string_view content) {
         } else if (const size_t equals = line.find('='); equals == std::string::npos) {
             sections_.back().entries.emplace_back("", line);
         } else {
-            sections_.back().entries.emplace_back(Trim(line.substr(0, equals)),
-                                                  Trim(line.substr(equals + 1)));
+            const std::string_view name = Trim(line.substr(0, equals));
+            sections_.back().entries.emplace_back(name, Trim(line.substr(equals + 1)));
+            if (!name.empty()) keyNames_.emplace_back(sections_.back().name, name);
         }
     }
 }
@@ -91,16 +87,8 @@ std::string IniReference::ValueText(std::string_view section, std::string_view k
     return "";
 }
 
-std::vector<std::pair<std::string, std::string>> IniReference::KeyNames() const {
-    std::vector<std::pair<std::string, std::string>> names;
-    for (const Section& section : sections_) {
-        for (const auto& entry : section.entries) {
-            if (!entry.first.empty() && entry.first[0] != ';') {
-                names.emplace_back(section.name, entry.first);
-            }
-        }
-    }
-    return names;
+const std::vector<std::pair<std::string, std::string>>& IniReference::KeyNames() const {
+    return keyNames_;
 }
 
 std::optional<int32_t> IniReference::Integer(std::string_view text) {

@@ -21,7 +21,7 @@ class IniReference {
     std::string ValueText(std::string_view section, std::string_view key) const;
 
     // Section and key name of every key line, in file order, as written.
-    std::vector<std::pair<std::string, std::string>> KeyNames() const;
+    const std::vector<std::pair<std::string, std::string>>& KeyNames() const;
 
     // The number a value text stands for, or nullopt where a read gives the
     // caller's default.
@@ -37,4 +37,5 @@ class IniReference {
         std::vector<std::pair<std::string, std::string>> entries;  // name, value
     };
     std::vector<Section> sections_;
+    std::vector<std::pair<std::string, std::string>> keyNames_;
 };

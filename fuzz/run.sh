@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 # target:seed corpus folder
-targets=(ini_file_fuzzer:ini zone_file_fuzzer:zone zone_glibc_fuzzer:zone)
+targets=(ini_text_fuzzer:ini ini_file_fuzzer:ini zone_file_fuzzer:zone zone_glibc_fuzzer:zone)
 
 packages=(clang libclang-rt-14-dev cmake make)
 missing=()

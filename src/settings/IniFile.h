@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "settings/CustomIniFile.h"
-#include "settings/IniFileSection.h"
+#include "settings/IniDocument.h"
 
 class TIniFile : public TCustomIniFile {
   public:
@@ -24,9 +24,5 @@ class TIniFile : public TCustomIniFile {
                      std::string_view value) override;
 
   private:
-    TIniFileSectionList sections_;
-    // An editor's byte-order mark is skipped on reading and written back.
-    bool hasByteOrderMark_ = false;
-
-    void LoadText(std::string_view text);
+    settings::IniDocument document_;
 };
