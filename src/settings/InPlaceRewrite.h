@@ -13,13 +13,13 @@ namespace settings {
 // short, the old bytes and length are put back, as far as they could be
 // read, and the result is false.
 //
-// A write within one page is never left half done, even by a kill, so a
-// file of up to a page always holds one of those states. In a larger file a
-// kill inside one write call can stop it at a page boundary: a new value of
-// the old length changes only its own few bytes, which a boundary seldom
-// splits, but a text of another length moves everything after the change,
-// and a kill can then catch the move half done. No order of writes in
-// place avoids that.
+// A kill can stop a write call only between memory pages (4 KiB), so the
+// file can be caught half rewritten only where the bytes that change lie on
+// both sides of a page boundary: a text of another length in a file over a
+// page, as it moves everything after the change, or a text of the old
+// length whose changed bytes straddle a boundary. A file that stays within
+// one page always holds one of those states. Without a journal no order of
+// writes in place avoids that.
 bool RewriteInPlace(int descriptor, uint64_t oldSize, std::string_view text);
 
 }  // namespace settings
