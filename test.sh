@@ -11,7 +11,7 @@ PACKAGES=(
     build-essential cmake pkg-config clang libclang-rt-14-dev
     libgtk2.0-dev googletest libgtest-dev libxfixes-dev
     xvfb xauth openbox xdotool wmctrl imagemagick x11-apps x11-utils faketime
-    fonts-dejavu-core valgrind
+    fonts-dejavu-core valgrind acl
 )
 
 as_root() {

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "runtime/Exceptions.h"
+#include "settings/ExtendedAttributes.h"
 #include "settings/FileDescriptor.h"
 #include "settings/FileIo.h"
 #include "settings/FilePaths.h"
@@ -54,13 +55,17 @@ void CreateFile(const std::string& target, const std::string& path, std::string_
     if (!replacement.ReplaceTarget()) throw CreateError(path);
 }
 
-bool TakeOverOwnerAndMode(int descriptor, const struct stat& old) {
+bool TakeOverOwnerAttributesAndMode(int descriptor, int oldFile, const struct stat& old) {
     struct stat created {};
     if (fstat(descriptor, &created) != 0) return false;
     if ((created.st_uid != old.st_uid || created.st_gid != old.st_gid) &&
         fchown(descriptor, old.st_uid, old.st_gid) != 0) {
         return false;
     }
+    // After the owner, whose change drops a file capability; before the
+    // mode, as an access ACL sets the permission bits and the old mode puts
+    // them back, its group bits being the ACL's mask.
+    if (!CopyExtendedAttributes(oldFile, descriptor)) return false;
     // After the owner: a change of owner clears the set-ID bits.
     return fchmod(descriptor, old.st_mode & 07777) == 0;
 }
@@ -70,11 +75,13 @@ bool IsOutOfSpace(int error) {
 }
 
 // False, with the old file untouched, when the directory takes no new file,
-// the owner cannot be kept, the disk has no room for a second copy or the
-// rename is refused.
-bool ReplaceByRename(const std::string& target, const struct stat& old, std::string_view text) {
+// the owner or an extended attribute cannot be kept, the disk has no room
+// for a second copy or the rename is refused.
+bool ReplaceByRename(int oldFile, const std::string& target, const struct stat& old,
+                     std::string_view text) {
     TemporaryFile replacement(target, kReplacementPermissions);
-    if (!replacement.IsOpen() || !TakeOverOwnerAndMode(replacement.Descriptor(), old)) {
+    if (!replacement.IsOpen() ||
+        !TakeOverOwnerAttributesAndMode(replacement.Descriptor(), oldFile, old)) {
         return false;
     }
     if (!WriteDurably(replacement.Descriptor(), text)) {
@@ -111,7 +118,7 @@ void RewriteSettingsFile(const std::string& path, std::string_view text) {
     // A rename would part a hard-linked file from its other names, and would
     // put a plain file in place of a device or pipe.
     const bool renamable = S_ISREG(old.st_mode) && old.st_nlink == 1;
-    if (renamable && ReplaceByRename(target, old, text)) return;
+    if (renamable && ReplaceByRename(existing.Get(), target, old, text)) return;
     if (!RewriteInPlace(existing.Get(), static_cast<uint64_t>(old.st_size), text)) {
         throw WriteError();
     }

@@ -157,6 +157,8 @@ TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
         // Each failure of the rename's way but a lack of room for the new
         // text's copy is a reason to write in place instead.
         {"open temporary", kSaved, kSaved},
+        {"flistxattr file", kSaved, kSaved},
+        {"flistxattr temporary", kSaved, kSaved},
         {"pwrite temporary", kWriteError, kSaved},
         {"fsync temporary", kWriteError, kSaved},
         {"rename temporary", kSaved, kSaved},
@@ -173,8 +175,8 @@ TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
         const Names calls = CallsOf(scenario, BaseFaults(scenario));
         for (size_t index = 0; index < calls.size(); ++index) {
             const std::string call = calls[index].substr(0, calls[index].find(' '));
-            if (call != "open" && call != "pwrite" && call != "fsync" && call != "rename" &&
-                call != "ftruncate") {
+            if (call != "open" && call != "flistxattr" && call != "pwrite" && call != "fsync" &&
+                call != "rename" && call != "ftruncate") {
                 continue;
             }
             const FailureRow* row = nullptr;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,10 @@ DIR* __real_opendir(const char* path);
 struct dirent64* __real_readdir64(DIR* listing);
 int __real_closedir(DIR* listing);
 int __real_kill(pid_t process, int signal);
+ssize_t __real_flistxattr(int descriptor, char* names, size_t size);
+ssize_t __real_fgetxattr(int descriptor, const char* name, void* value, size_t size);
+int __real_fsetxattr(int descriptor, const char* name, const void* value, size_t size, int flags);
+int __real_fremovexattr(int descriptor, const char* name);
 }
 
 namespace settings_test {
@@ -215,6 +220,26 @@ int __wrap_closedir(DIR* listing) {
 int __wrap_kill(pid_t process, int signal) {
     if (Injected("kill", [] { return std::string("process"); })) return -1;
     return __real_kill(process, signal);
+}
+
+ssize_t __wrap_flistxattr(int descriptor, char* names, size_t size) {
+    if (Injected("flistxattr", AtDescriptor(descriptor))) return -1;
+    return __real_flistxattr(descriptor, names, size);
+}
+
+ssize_t __wrap_fgetxattr(int descriptor, const char* name, void* value, size_t size) {
+    if (Injected("fgetxattr", AtDescriptor(descriptor))) return -1;
+    return __real_fgetxattr(descriptor, name, value, size);
+}
+
+int __wrap_fsetxattr(int descriptor, const char* name, const void* value, size_t size, int flags) {
+    if (Injected("fsetxattr", AtDescriptor(descriptor))) return -1;
+    return __real_fsetxattr(descriptor, name, value, size, flags);
+}
+
+int __wrap_fremovexattr(int descriptor, const char* name) {
+    if (Injected("fremovexattr", AtDescriptor(descriptor))) return -1;
+    return __real_fremovexattr(descriptor, name);
 }
 
 }  // extern "C"
