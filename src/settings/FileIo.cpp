@@ -1,7 +1,6 @@
 #include "settings/FileIo.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,14 +42,6 @@ bool WriteFileBytes(int descriptor, std::string_view bytes, uint64_t offset) {
 
 bool SyncFile(int descriptor) {
     return fsync(descriptor) == 0 || errno == EINVAL;
-}
-
-bool IsLockedElsewhere(int descriptor, int operation) {
-    int result;
-    do {
-        result = flock(descriptor, operation | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    return result != 0 && errno == EWOULDBLOCK;
 }
 
 void SyncDirectory(const std::string& directory) {

@@ -26,11 +26,6 @@ bool WriteFileBytes(int descriptor, std::string_view bytes, uint64_t offset);
 // has nothing to lose and counts as done.
 bool SyncFile(int descriptor);
 
-// True only when another open file holds a lock that conflicts with the
-// non-blocking flock asked for (LOCK_SH or LOCK_EX). A file system without
-// such locks counts as unlocked.
-bool IsLockedElsewhere(int descriptor, int operation);
-
 // Makes a rename in the directory durable; a failure only costs durability.
 void SyncDirectory(const std::string& directory);
 

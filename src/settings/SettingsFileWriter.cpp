@@ -97,7 +97,7 @@ void RewriteSettingsFile(const std::string& path, std::string_view text) {
     FileDescriptor existing = OpenExisting(target, path);
     // Held on the old file until the new one is in place, so another writer
     // fails instead of interleaving.
-    if (existing.IsOpen() && IsLockedElsewhere(existing.Get(), LOCK_EX)) {
+    if (existing.IsOpen() && existing.Lock(LOCK_EX) == LockOutcome::HeldElsewhere) {
         throw CreateError(path);
     }
     TemporaryFile::RemoveAbandoned(target);

@@ -80,7 +80,7 @@ void RemoveIfUnlocked(const std::string& path) {
     }
     struct stat opened {};
     if (!file.IsOpen() || fstat(file.Get(), &opened) != 0 || opened.st_dev != named.st_dev ||
-        opened.st_ino != named.st_ino || IsLockedElsewhere(file.Get(), LOCK_EX)) {
+        opened.st_ino != named.st_ino || file.Lock(LOCK_EX) == LockOutcome::HeldElsewhere) {
         return;
     }
     unlink(path.c_str());
@@ -100,7 +100,7 @@ TemporaryFile::TemporaryFile(const std::string& target, mode_t permissions) : ta
             path_ = std::move(candidate);
             // The lock tells RemoveAbandoned that the file is in use; shared,
             // so that it keeps no reader from the file this one becomes.
-            IsLockedElsewhere(file_.Get(), LOCK_SH);
+            file_.Lock(LOCK_SH);
             return;
         }
         if (errno != EEXIST) return;

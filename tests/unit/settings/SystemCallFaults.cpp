@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,12 @@ bool Injected(const char* call, Describe describe) {
     const size_t number = state.calls.size();
     for (const InjectedFault& fault : state.faults) {
         if (fault.Call == 0 ? fault.Kind != state.calls.back() : fault.Call != number) continue;
+        if (fault.Interlude) {
+            state.armed = false;
+            fault.Interlude();
+            state.armed = true;
+            break;
+        }
         if (fault.Error == 0) __real_kill(getpid(), SIGKILL);
         errno = fault.Error;
         return true;
@@ -138,7 +145,7 @@ int __wrap_close(int descriptor) {
 }
 
 int __wrap_flock(int descriptor, int operation) {
-    if (Injected("flock", AtDescriptor(descriptor))) return -1;
+    if (Injected(operation == LOCK_UN ? "unlock" : "flock", AtDescriptor(descriptor))) return -1;
     return __real_flock(descriptor, operation);
 }
 
