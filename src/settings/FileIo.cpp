@@ -5,8 +5,6 @@
 
 #include <cerrno>
 
-#include "settings/FileDescriptor.h"
-
 namespace settings {
 
 FileBytes ReadFileBytes(int descriptor) {
@@ -44,10 +42,19 @@ bool SyncFile(int descriptor) {
     return fsync(descriptor) == 0 || errno == EINVAL;
 }
 
-void SyncDirectory(const std::string& directory) {
-    FileDescriptor handle(
-        open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.IsOpen()) fsync(handle.Get());
+FileDescriptor OpenDirectory(const std::string& path) {
+    const char* const directory = path.empty() ? "." : path.c_str();
+    FileDescriptor opened(open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.IsOpen() && errno == EACCES) {
+        opened = FileDescriptor(open(directory, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    return opened;
+}
+
+bool NamesFile(const FileInDirectory& file, const struct stat& status) {
+    struct stat named {};
+    return fstatat(file.Directory, file.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == status.st_dev && named.st_ino == status.st_ino;
 }
 
 }  // namespace settings

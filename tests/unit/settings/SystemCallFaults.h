@@ -37,7 +37,8 @@ void DisarmFaults();
 
 // The calls made since Arm, each as "<call> <what it acts on>": the call's
 // name without a "64" suffix ("unlock" for a flock that gives a lock back),
-// and "file", "temporary" or "directory".
+// and "file", "temporary", "directory" or, for
+// the creation of a file without a name, "unnamed".
 const std::vector<std::string>& RecordedCalls();
 
 }  // namespace settings_test
