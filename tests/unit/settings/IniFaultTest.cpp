@@ -1,5 +1,7 @@
 // A failure or a kill at each system call of a write, on both ways of
-// writing: by a rename, and in place when the file has other names. After
+// writing: by a rename (of a file made without a name, or under its name
+// where the file system cannot), and in place when the file has other
+// names or the disk no room for a copy. After
 // each, the file reads as the old or the new settings, an error comes only
 // when neither way could save (and then the old bytes stay), and the next
 // write leaves a clean file and no temporary file.
