@@ -1,12 +1,9 @@
 #include "settings/FileIo.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "settings/FileDescriptor.h"
 
 namespace settings {
 
@@ -45,18 +42,19 @@ bool SyncFile(int descriptor) {
     return fsync(descriptor) == 0 || errno == EINVAL;
 }
 
-bool IsLockedElsewhere(int descriptor, int operation) {
-    int result;
-    do {
-        result = flock(descriptor, operation | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    return result != 0 && errno == EWOULDBLOCK;
+FileDescriptor OpenDirectory(const std::string& path) {
+    const char* const directory = path.empty() ? "." : path.c_str();
+    FileDescriptor opened(open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.IsOpen() && errno == EACCES) {
+        opened = FileDescriptor(open(directory, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    return opened;
 }
 
-void SyncDirectory(const std::string& directory) {
-    FileDescriptor handle(
-        open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.IsOpen()) fsync(handle.Get());
+bool NamesFile(const FileInDirectory& file, const struct stat& status) {
+    struct stat named {};
+    return fstatat(file.Directory, file.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == status.st_dev && named.st_ino == status.st_ino;
 }
 
 }  // namespace settings

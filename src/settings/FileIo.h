@@ -3,11 +3,23 @@
 // bits on the ARM target.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "settings/FileDescriptor.h"
+
 namespace settings {
+
+// A file named within a directory that is held open. Calls made relative to
+// the directory take only the file's own name, however long the path to the
+// directory is, and all of them act on the same directory.
+struct FileInDirectory {
+    int Directory = -1;
+    std::string Name;
+};
 
 struct FileBytes {
     std::string Bytes;
@@ -26,12 +38,13 @@ bool WriteFileBytes(int descriptor, std::string_view bytes, uint64_t offset);
 // has nothing to lose and counts as done.
 bool SyncFile(int descriptor);
 
-// True only when another open file holds a lock that conflicts with the
-// non-blocking flock asked for (LOCK_SH or LOCK_EX). A file system without
-// such locks counts as unlocked.
-bool IsLockedElsewhere(int descriptor, int operation);
+// Opens the directory at the path, an empty path being the working
+// directory: for reading when it may be read, else only for reaching the
+// files in it.
+FileDescriptor OpenDirectory(const std::string& path);
 
-// Makes a rename in the directory durable; a failure only costs durability.
-void SyncDirectory(const std::string& directory);
+// Whether the name in the directory leads to the very file of the status,
+// rather than to nothing or to another file.
+bool NamesFile(const FileInDirectory& file, const struct stat& status);
 
 }  // namespace settings

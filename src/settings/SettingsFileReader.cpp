@@ -18,7 +18,7 @@ std::optional<std::string> ReadSettingsFile(const std::string& path) {
 
     // O_NONBLOCK keeps a pipe at the path from stalling the start.
     FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!file.IsOpen() || IsLockedElsewhere(file.Get(), LOCK_SH)) {
+    if (!file.IsOpen() || file.Lock(LOCK_SH) == LockOutcome::HeldElsewhere) {
         throw EFOpenError("Unable to open file \"" + path + "\"");
     }
     return ReadFileBytes(file.Get()).Bytes;

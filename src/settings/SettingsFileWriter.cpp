@@ -23,6 +23,9 @@ namespace {
 constexpr mode_t kNewFilePermissions = 0666;
 // The new text is private until it carries the old file's mode.
 constexpr mode_t kReplacementPermissions = 0600;
+// A save starts over a few times at most, each time after another process
+// replaced the file or took the temporary file's name.
+constexpr int kSaveRounds = 4;
 
 EFCreateError CreateError(const std::string& path) {
     return EFCreateError("Unable to create file \"" + path + "\"");
@@ -34,11 +37,11 @@ EWriteError WriteError() {
 
 // The file already at the target, open for writing, or a closed descriptor
 // when there is none.
-FileDescriptor OpenExisting(const std::string& target, const std::string& path) {
+FileDescriptor OpenExisting(const FileInDirectory& target, const std::string& path) {
     // Reading too lets an in-place rewrite put the old bytes back.
-    FileDescriptor file(open(target.c_str(), O_RDWR | O_CLOEXEC));
+    FileDescriptor file(openat(target.Directory, target.Name.c_str(), O_RDWR | O_CLOEXEC));
     if (!file.IsOpen() && errno == EACCES) {
-        file = FileDescriptor(open(target.c_str(), O_WRONLY | O_CLOEXEC));
+        file = FileDescriptor(openat(target.Directory, target.Name.c_str(), O_WRONLY | O_CLOEXEC));
     }
     if (!file.IsOpen() && errno != ENOENT) throw CreateError(path);
     return file;
@@ -48,7 +51,7 @@ bool WriteDurably(int descriptor, std::string_view text) {
     return WriteFileBytes(descriptor, text, 0) && SyncFile(descriptor);
 }
 
-void CreateFile(const std::string& target, const std::string& path, std::string_view text) {
+void CreateFile(const FileInDirectory& target, const std::string& path, std::string_view text) {
     TemporaryFile replacement(target, kNewFilePermissions);
     if (!replacement.IsOpen()) throw CreateError(path);
     if (!WriteDurably(replacement.Descriptor(), text)) throw WriteError();
@@ -77,7 +80,7 @@ bool IsOutOfSpace(int error) {
 // False, with the old file untouched, when the directory takes no new file,
 // the owner or an extended attribute cannot be kept, the disk has no room
 // for a second copy or the rename is refused.
-bool ReplaceByRename(int oldFile, const std::string& target, const struct stat& old,
+bool ReplaceByRename(int oldFile, const FileInDirectory& target, const struct stat& old,
                      std::string_view text) {
     TemporaryFile replacement(target, kReplacementPermissions);
     if (!replacement.IsOpen() ||
@@ -93,6 +96,35 @@ bool ReplaceByRename(int oldFile, const std::string& target, const struct stat& 
     return replacement.ReplaceTarget();
 }
 
+// One round of the save; false when the file at the target was replaced
+// after it was opened, before it was locked.
+bool SaveOnce(const FileInDirectory& target, const std::string& path, std::string_view text) {
+    FileDescriptor existing = OpenExisting(target, path);
+    if (!existing.IsOpen()) {
+        TemporaryFile::RemoveAbandoned(target);
+        CreateFile(target, path, text);
+        return true;
+    }
+    // Held on the old file until the new one is in place, so another writer
+    // fails instead of interleaving.
+    if (existing.Lock(LOCK_EX) == LockOutcome::HeldElsewhere) throw CreateError(path);
+    struct stat old {};
+    if (fstat(existing.Get(), &old) != 0) throw CreateError(path);
+    // Another writer's rename may have put a new file there meanwhile: the
+    // lock and the text would go to a file that no name leads to.
+    if (!NamesFile(target, old)) return false;
+    TemporaryFile::RemoveAbandoned(target);
+
+    // A rename would part a hard-linked file from its other names, and would
+    // put a plain file in place of a device or pipe.
+    const bool renamable = S_ISREG(old.st_mode) && old.st_nlink == 1;
+    if (renamable && ReplaceByRename(existing.Get(), target, old, text)) return true;
+    if (!RewriteInPlace(existing.Get(), static_cast<uint64_t>(old.st_size), text)) {
+        throw WriteError();
+    }
+    return true;
+}
+
 }  // namespace
 
 void RewriteSettingsFile(const std::string& path, std::string_view text) {
@@ -100,28 +132,19 @@ void RewriteSettingsFile(const std::string& path, std::string_view text) {
     // write is reported as an error instead.
     IgnoredSignal fileSizeSignal(SIGXFSZ);
 
-    const std::string target = ResolveSymbolicLinks(path);
-    FileDescriptor existing = OpenExisting(target, path);
-    // Held on the old file until the new one is in place, so another writer
-    // fails instead of interleaving.
-    if (existing.IsOpen() && IsLockedElsewhere(existing.Get(), LOCK_EX)) {
-        throw CreateError(path);
+    // Names relative to the directory stay short, so a temporary file's name
+    // fits wherever the settings file's own path does.
+    const std::string resolved = ResolveSymbolicLinks(path);
+    const FileDescriptor directory = OpenDirectory(DirectoryOf(resolved));
+    const FileInDirectory target{directory.Get(), FileNameOf(resolved)};
+    if (!directory.IsOpen() || target.Name.empty()) throw CreateError(path);
+    for (int round = 0; round < kSaveRounds; ++round) {
+        try {
+            if (SaveOnce(target, path, text)) return;
+        } catch (const TemporaryNameLost&) {
+        }
     }
-    TemporaryFile::RemoveAbandoned(target);
-    if (!existing.IsOpen()) {
-        CreateFile(target, path, text);
-        return;
-    }
-    struct stat old {};
-    if (fstat(existing.Get(), &old) != 0) throw CreateError(path);
-
-    // A rename would part a hard-linked file from its other names, and would
-    // put a plain file in place of a device or pipe.
-    const bool renamable = S_ISREG(old.st_mode) && old.st_nlink == 1;
-    if (renamable && ReplaceByRename(existing.Get(), target, old, text)) return;
-    if (!RewriteInPlace(existing.Get(), static_cast<uint64_t>(old.st_size), text)) {
-        throw WriteError();
-    }
+    throw CreateError(path);
 }
 
 }  // namespace settings

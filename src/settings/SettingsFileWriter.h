@@ -14,6 +14,11 @@ namespace settings {
 // the previous file is left as it was and no temporary file remains. A disk
 // too full for a second copy still takes the text in place when it fits
 // there. Temporary files left by writers that were killed are removed.
+//
+// The text goes to the file that the path names once the lock is held:
+// when another writer's rename put a new file there after the open, or took
+// the temporary file's name away, the save starts over, and after a few
+// such rounds it fails with EFCreateError.
 void RewriteSettingsFile(const std::string& path, std::string_view text);
 
 }  // namespace settings

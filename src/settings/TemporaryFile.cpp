@@ -2,10 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,9 +12,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "settings/FileIo.h"
-#include "settings/FilePaths.h"
 
 namespace settings {
 namespace {
@@ -28,8 +23,13 @@ constexpr std::string_view kSuffix = ".tmp";
 
 // A hidden name after the target tells a user what a file left by a power
 // cut was for: ".<name>.<process id>-<attempt>.tmp".
-std::string NamePrefix(const std::string& target) {
-    return "." + FileNameOf(target).substr(0, kLongestNamePart) + ".";
+std::string NamePrefix(const std::string& targetName) {
+    return "." + targetName.substr(0, kLongestNamePart) + ".";
+}
+
+std::string NameOfAttempt(const std::string& targetName, int attempt) {
+    return NamePrefix(targetName) + std::to_string(getpid()) + "-" + std::to_string(attempt) +
+           std::string(kSuffix);
 }
 
 // The decimal number at the start of the text, written as to_string writes
@@ -45,91 +45,145 @@ std::optional<long long> TakeNumber(std::string_view& text) {
     return number;
 }
 
-// The process that made a file of this name for the target, or nothing when
-// the name is not one that this class gives.
-std::optional<pid_t> WriterOf(std::string_view name, std::string_view prefix) {
-    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) return std::nullopt;
+// Whether this class gives such a name to a file for the target.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) return false;
     name.remove_prefix(prefix.size());
     name.remove_suffix(kSuffix.size());
-    if (name.empty()) return std::nullopt;
+    if (name.empty()) return false;
     const std::optional<long long> process = TakeNumber(name);
     if (!process || *process <= 0 || static_cast<pid_t>(*process) != *process ||
         !name.starts_with('-')) {
-        return std::nullopt;
+        return false;
     }
     name.remove_prefix(1);
-    if (name.empty()) return std::nullopt;
+    if (name.empty()) return false;
     const std::optional<long long> attempt = TakeNumber(name);
-    if (!attempt || *attempt >= kNameAttempts || !name.empty()) return std::nullopt;
-    return static_cast<pid_t>(*process);
+    return attempt && *attempt < kNameAttempts && name.empty();
 }
 
-bool ProcessExists(pid_t process) {
-    return kill(process, 0) == 0 || errno != ESRCH;
-}
-
-// The writer holds its file locked while it lives, which also covers one
-// whose process id means another process here, as in another namespace.
+// A lock of its own proves that no writer holds the file. Only once it is
+// taken does the name count as leading to that file: another cleaner may
+// have removed it meanwhile, and a writer made a file of the same name.
 // Only a regular file is opened at all: opening a device can act on it.
-void RemoveIfUnlocked(const std::string& path) {
+void RemoveIfAbandoned(const FileInDirectory& file) {
     struct stat named {};
-    if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
-    FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.IsOpen() && errno == EACCES) {
-        file = FileDescriptor(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    }
-    struct stat opened {};
-    if (!file.IsOpen() || fstat(file.Get(), &opened) != 0 || opened.st_dev != named.st_dev ||
-        opened.st_ino != named.st_ino || IsLockedElsewhere(file.Get(), LOCK_EX)) {
+    if (fstatat(file.Directory, file.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(named.st_mode)) {
         return;
     }
-    unlink(path.c_str());
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    FileDescriptor opened(openat(file.Directory, file.Name.c_str(), O_RDONLY | flags));
+    if (!opened.IsOpen() && errno == EACCES) {
+        opened = FileDescriptor(openat(file.Directory, file.Name.c_str(), O_WRONLY | flags));
+    }
+    struct stat locked {};
+    if (!opened.IsOpen() || opened.Lock(LOCK_EX) != LockOutcome::Taken ||
+        fstat(opened.Get(), &locked) != 0 || !NamesFile(file, locked)) {
+        return;
+    }
+    unlinkat(file.Directory, file.Name.c_str(), 0);
+}
+
+bool IsWithoutUnnamedFiles(int error) {
+    // EISDIR comes from a kernel that predates such files.
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& target, mode_t permissions) : target_(target) {
-    // O_EXCL never opens someone else's file or link.
-    const std::string stem =
-        DirectoryOf(target) + NamePrefix(target) + std::to_string(getpid()) + "-";
+TemporaryFile::TemporaryFile(const FileInDirectory& target, mode_t permissions) : target_(target) {
+    file_ = FileDescriptor(
+        openat(target_.Directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions));
+    if (!file_.IsOpen()) {
+        if (IsWithoutUnnamedFiles(errno)) CreateNamed(permissions);
+        return;
+    }
+    // Shared, so that it keeps no reader from the file this one becomes.
+    file_.Lock(LOCK_SH);
+    if (fstat(file_.Get(), &identity_) != 0) file_ = FileDescriptor();
+}
+
+// O_EXCL never opens someone else's file or link. The file is locked only
+// after that made it, so a cleaner may take it for a leftover in between:
+// then either the cleaner holds its lock, or the name no longer leads to
+// it, and the next name is tried.
+void TemporaryFile::CreateNamed(mode_t permissions) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string candidate = stem + std::to_string(attempt) + std::string(kSuffix);
-        file_ = FileDescriptor(
-            open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
-        if (file_.IsOpen()) {
-            path_ = std::move(candidate);
-            // The lock tells RemoveAbandoned that the file is in use; shared,
-            // so that it keeps no reader from the file this one becomes.
-            IsLockedElsewhere(file_.Get(), LOCK_SH);
+        std::string name = NameOfAttempt(target_.Name, attempt);
+        FileDescriptor created(openat(target_.Directory, name.c_str(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
+        if (!created.IsOpen()) {
+            if (errno == EEXIST) continue;
             return;
         }
-        if (errno != EEXIST) return;
+        struct stat status {};
+        if (created.Lock(LOCK_SH) != LockOutcome::HeldElsewhere &&
+            fstat(created.Get(), &status) == 0 && NamesFile({target_.Directory, name}, status)) {
+            file_ = std::move(created);
+            name_ = std::move(name);
+            identity_ = status;
+            return;
+        }
     }
 }
 
 TemporaryFile::~TemporaryFile() {
-    if (IsOpen() && !replaced_) unlink(path_.c_str());
+    // The name may have been taken away and given to another writer's file.
+    if (!name_.empty() && !replaced_ && NamesFile({target_.Directory, name_}, identity_)) {
+        unlinkat(target_.Directory, name_.c_str(), 0);
+    }
+}
+
+// Linking through /proc works for every user; the plain way needs a
+// privilege, and is left for a system without /proc.
+bool TemporaryFile::LinkUnderFreshName() {
+    const std::string self = "/proc/self/fd/" + std::to_string(file_.Get());
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string name = NameOfAttempt(target_.Name, attempt);
+        const char* const link = name.c_str();
+        if (linkat(AT_FDCWD, self.c_str(), target_.Directory, link, AT_SYMLINK_FOLLOW) == 0 ||
+            (errno == ENOENT &&
+             linkat(file_.Get(), "", target_.Directory, link, AT_EMPTY_PATH) == 0)) {
+            name_ = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 bool TemporaryFile::ReplaceTarget() {
-    if (rename(path_.c_str(), target_.c_str()) != 0) return false;
+    if (name_.empty() && !LinkUnderFreshName()) return false;
+    if (renameat(target_.Directory, name_.c_str(), target_.Directory, target_.Name.c_str()) != 0) {
+        if (errno == ENOENT) throw TemporaryNameLost();
+        return false;
+    }
     replaced_ = true;
-    SyncDirectory(DirectoryOf(target_));
+    // The name may have led to another writer's file by then.
+    if (!NamesFile(target_, identity_)) throw TemporaryNameLost();
+    // Makes the rename durable; a failure only costs durability.
+    fsync(target_.Directory);
     return true;
 }
 
-void TemporaryFile::RemoveAbandoned(const std::string& target) {
-    const std::string directory = DirectoryOf(target);
-    const std::string prefix = NamePrefix(target);
+void TemporaryFile::RemoveAbandoned(const FileInDirectory& target) {
+    const std::string prefix = NamePrefix(target.Name);
     std::vector<std::string> abandoned;
-    if (DIR* listing = opendir(directory.empty() ? "." : directory.c_str())) {
-        while (const dirent* entry = readdir(listing)) {
-            const std::optional<pid_t> writer = WriterOf(entry->d_name, prefix);
-            if (writer && !ProcessExists(*writer)) abandoned.push_back(directory + entry->d_name);
-        }
-        closedir(listing);
+    // A listing of its own, which closes what it is given; the copy shares
+    // its position with the directory, which an earlier listing moved.
+    const int listed = fcntl(target.Directory, F_DUPFD_CLOEXEC, 0);
+    DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
+    if (!listing) {
+        if (listed >= 0) close(listed);
+        return;
     }
-    for (const std::string& path : abandoned) RemoveIfUnlocked(path);
+    rewinddir(listing);
+    while (const dirent* entry = readdir(listing)) {
+        if (IsTemporaryName(entry->d_name, prefix)) abandoned.push_back(entry->d_name);
+    }
+    closedir(listing);
+    for (std::string& name : abandoned) RemoveIfAbandoned({target.Directory, std::move(name)});
 }
 
 }  // namespace settings

@@ -1,23 +1,32 @@
 // A new file beside the one being replaced, renamed over it once complete.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
 
 #include "settings/FileDescriptor.h"
+#include "settings/FileIo.h"
 
 namespace settings {
 
+// Thrown when another process took the temporary file's name away before
+// the rename, so that the save has to start over with a new file.
+struct TemporaryNameLost {};
+
+// The file holds a shared lock from the moment it has a name until it is
+// closed. That lock is what tells a live writer's file from one that a
+// writer left when it was killed.
 class TemporaryFile {
   public:
-    // Creates a file of a fresh name in the target's directory with the
-    // permission bits as reduced by the file-creation mask, and holds a
-    // shared lock on it for as long as it is open. IsOpen() tells whether
-    // that worked.
-    TemporaryFile(const std::string& target, mode_t permissions);
-    // Removes the file unless it has replaced the target, so no failure
-    // leaves it behind.
+    // Creates a file in the target's directory with the permission bits as
+    // reduced by the file-creation mask. It gets its name only right before
+    // it replaces the target, unless the file system cannot make a file
+    // without one. IsOpen() tells whether that worked.
+    TemporaryFile(const FileInDirectory& target, mode_t permissions);
+    // Removes the file's name unless it has replaced the target, so no
+    // failure leaves it behind.
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -26,18 +35,25 @@ class TemporaryFile {
     int Descriptor() const { return file_.Get(); }
 
     // Renames the file over the target in one step and makes that durable.
-    // False when the rename fails; the target is then untouched.
+    // False when the rename fails; the target is then untouched. Throws
+    // TemporaryNameLost when the rename found no file of this one's name, or
+    // moved another file than this one.
     bool ReplaceTarget();
 
     // Removes the files that writers of the target killed on the way left
-    // beside it: only regular files named exactly as this class names them,
-    // whose process is gone and which no open file holds locked.
-    static void RemoveAbandoned(const std::string& target);
+    // beside it: only regular files named exactly as this class names them
+    // that nobody holds locked, whatever process now has the id in the name.
+    static void RemoveAbandoned(const FileInDirectory& target);
 
   private:
-    std::string target_;
-    std::string path_;
+    void CreateNamed(mode_t permissions);
+    bool LinkUnderFreshName();
+
+    FileInDirectory target_;
+    // Empty while the file has no name.
+    std::string name_;
     FileDescriptor file_;
+    struct stat identity_ {};
     bool replaced_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "ChildProcess.h"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +95,49 @@ std::string RunInChild(Identity identity, const std::function<std::string()>& bo
         return "child killed by signal " + std::to_string(WTERMSIG(*run.Status));
     }
     return run.Output;
+}
+
+namespace {
+
+bool WriteFile(const char* path, const std::string& text) {
+    const int descriptor = open(path, O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool written =
+        write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(descriptor);
+    return written;
+}
+
+// Root may make a process-id namespace as it is; another user first makes
+// a user namespace in which its own ids map to themselves, so that the
+// files it makes are still its own.
+bool EnterNewProcessIdNamespace() {
+    if (RunningAsRoot()) return unshare(CLONE_NEWPID) == 0;
+    const std::string user = std::to_string(geteuid());
+    const std::string group = std::to_string(getegid());
+    return unshare(CLONE_NEWUSER | CLONE_NEWPID) == 0 &&
+           WriteFile("/proc/self/uid_map", user + " " + user + " 1") &&
+           WriteFile("/proc/self/setgroups", "deny") &&
+           WriteFile("/proc/self/gid_map", group + " " + group + " 1");
+}
+
+}  // namespace
+
+std::optional<std::string> RunAsProcessOne(const std::function<std::string()>& body) {
+    // The first child made after unshare is the namespace's process 1.
+    const std::string report = RunInChild(Identity::Same, [&] {
+        if (!EnterNewProcessIdNamespace()) return std::string("-");
+        return "+" + RunInChild(Identity::Same, body);
+    });
+    if (!report.starts_with('+')) return std::nullopt;
+    return report.substr(1);
+}
+
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 std::string RunProgram(const std::vector<std::string>& command) {

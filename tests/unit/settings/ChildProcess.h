@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ enum class Identity {
 // Runs the body in a forked child and returns the text it returned, or a
 // description of how the child failed, so the assertions stay in the test.
 std::string RunInChild(Identity identity, const std::function<std::string()>& body);
+
+// Runs the body as process 1 of a new process-id namespace, as in a
+// container, where no process of this one's namespace can be seen; nothing
+// when the system allows no such namespace.
+std::optional<std::string> RunAsProcessOne(const std::function<std::string()>& body);
+
+// The id of a process that has ended.
+pid_t EndedProcess();
 
 // Runs the command (a program and its arguments) and returns what it wrote
 // to its standard output, or a description of how it failed.

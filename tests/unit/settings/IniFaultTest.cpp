@@ -1,5 +1,7 @@
 // A failure or a kill at each system call of a write, on both ways of
-// writing: by a rename, and in place when the file has other names. After
+// writing: by a rename (of a file made without a name, or under its name
+// where the file system cannot), and in place when the file has other
+// names or the disk no room for a copy. After
 // each, the file reads as the old or the new settings, an error comes only
 // when neither way could save (and then the old bytes stay), and the next
 // write leaves a clean file and no temporary file.
@@ -45,6 +47,9 @@ struct Scenario {
     int after;
     // The temporary file finds no room, so the text goes in place.
     bool diskFull = false;
+    // The file system cannot make a file without a name, so the temporary
+    // file is made under its name.
+    bool named = false;
 };
 
 const Scenario kScenarios[] = {
@@ -57,10 +62,14 @@ const Scenario kScenarios[] = {
     {"full disk, same length", false, Settings(96), 88, true},
     {"full disk, longer", false, Settings(96), 104, true},
     {"full disk, shorter", false, kHandWritten, 96, true},
+    {"replaced by a named file, longer", false, Settings(96), 104, false, true},
 };
 
-// A first write, which can only create the file by a rename.
-const Scenario kCreation{"created", false, "", 96};
+// First writes, which can only create the file by a rename.
+const Scenario kCreations[] = {
+    {"created", false, "", 96},
+    {"created by a named file", false, "", 96, false, true},
+};
 
 // The file after a save of the level in the scenario.
 std::string Saved(const Scenario& scenario, int level) {
@@ -116,11 +125,13 @@ class IniFault : public testing::Test {
         return outcome;
     }
 
-    // The faults of the scenario itself: none, or no room for the
-    // temporary file's text.
+    // The faults of the scenario itself: none, no room for the temporary
+    // file's text, or no file without a name.
     static std::vector<InjectedFault> BaseFaults(const Scenario& scenario) {
-        if (!scenario.diskFull) return {};
-        return {{0, "pwrite temporary", ENOSPC}};
+        std::vector<InjectedFault> faults;
+        if (scenario.diskFull) faults.push_back({0, "pwrite temporary", ENOSPC});
+        if (scenario.named) faults.push_back({0, "openat unnamed", EOPNOTSUPP});
+        return faults;
     }
 
     // The scenario's faults after one more, which comes first.
@@ -137,7 +148,7 @@ class IniFault : public testing::Test {
         EXPECT_EQ(FileContent(path), Saved(scenario, scenario.after));
         // The way the scenario means to write, seen in its calls.
         const bool inPlace = scenario.hardLinked || scenario.diskFull;
-        const std::string wayTaken = inPlace ? "pwrite file" : "rename temporary";
+        const std::string wayTaken = inPlace ? "pwrite file" : "renameat temporary";
         EXPECT_NE(std::find(outcome.calls.begin(), outcome.calls.end(), wayTaken),
                   outcome.calls.end());
         return outcome.calls;
@@ -153,18 +164,25 @@ struct FailureRow {
 TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
     const std::string createError = "EFCreateError: Unable to create file \"" + path + "\"";
     const FailureRow rows[] = {
-        {"open file", createError, createError},
+        {"open directory", createError, createError},
+        {"openat file", createError, createError},
+        // A look that fails counts as finding another file under the name,
+        // and the save starts over. (At a new temporary file's name, the
+        // next name is taken, and the file is left for the next save to
+        // remove, as it may not be the writer's own.)
+        {"fstatat file", kSaved, kSaved},
         // Each failure of the rename's way but a lack of room for the new
         // text's copy is a reason to write in place instead.
-        {"open temporary", kSaved, kSaved},
+        {"openat unnamed", kSaved, kSaved},
+        {"openat temporary", kSaved, kSaved},
         {"flistxattr file", kSaved, kSaved},
         {"flistxattr temporary", kSaved, kSaved},
         {"pwrite temporary", kWriteError, kSaved},
         {"fsync temporary", kWriteError, kSaved},
-        {"rename temporary", kSaved, kSaved},
+        {"linkat temporary", kSaved, kSaved},
+        {"renameat temporary", kSaved, kSaved},
         // Once renamed, the new file is in place; its durability is all
         // that a failure can still cost.
-        {"open directory", kSaved, kSaved},
         {"fsync directory", kSaved, kSaved},
         {"pwrite file", kWriteError, kWriteError},
         {"fsync file", kWriteError, kWriteError},
@@ -175,8 +193,11 @@ TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
         const Names calls = CallsOf(scenario, BaseFaults(scenario));
         for (size_t index = 0; index < calls.size(); ++index) {
             const std::string call = calls[index].substr(0, calls[index].find(' '));
-            if (call != "open" && call != "flistxattr" && call != "pwrite" && call != "fsync" &&
-                call != "rename" && call != "ftruncate") {
+            const std::vector<std::string> failing{"open",   "openat",   "fstatat",
+                                                   "pwrite", "fsync",    "flistxattr",
+                                                   "linkat", "renameat", "ftruncate"};
+            if (std::find(failing.begin(), failing.end(), call) == failing.end() ||
+                calls[index] == "fstatat temporary") {
                 continue;
             }
             const FailureRow* row = nullptr;
@@ -205,7 +226,7 @@ TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
 
 TEST_F(IniFault, KillAtEachCallLeavesTheOldOrTheNewSettings) {
     std::vector<Scenario> scenarios(std::begin(kScenarios), std::end(kScenarios));
-    scenarios.push_back(kCreation);
+    scenarios.insert(scenarios.end(), std::begin(kCreations), std::end(kCreations));
     for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         const Names calls = CallsOf(scenario, BaseFaults(scenario));

@@ -1,16 +1,20 @@
 // Temporary files that a killed writer left beside the settings file: the
 // next write removes them, and nothing that is not provably such a file.
+// A writer holds its file locked from the moment it has a name, so a file
+// that nobody holds locked is a leftover, whatever process now bears the id
+// in its name: a clock that is process 1 of its own namespace names all its
+// files after process 1, which always exists.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "TestDirectory.h"
 #include "settings/IniFile.h"
 
@@ -19,36 +23,28 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// The id of a process that has ended.
-pid_t GoneProcess() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
-TEST(IniLeftover, WriteRemovesOnlyTheFilesOfWritersThatAreGone) {
+TEST(IniLeftover, WriteRemovesOnlyTheFilesThatNoWriterHoldsLocked) {
     TestDirectory directory;
     const std::string path = directory.File("zentrik.ini");
     PutFile(path, "[Defaults]\nBrightness=64\n");
-    const std::string gone = std::to_string(GoneProcess());
-    const std::string alive = std::to_string(getpid());
+    const std::string gone = std::to_string(EndedProcess());
+    const std::string own = std::to_string(getpid());
 
-    const Names leftovers{".zentrik.ini." + gone + "-0.tmp", ".zentrik.ini." + gone + "-99.tmp"};
+    const Names leftovers{
+        ".zentrik.ini." + gone + "-0.tmp",
+        ".zentrik.ini." + gone + "-99.tmp",
+        // Ids of processes that live, one of them this one.
+        ".zentrik.ini.1-0.tmp",
+        ".zentrik.ini.1-1.tmp",
+        ".zentrik.ini." + own + "-0.tmp",
+    };
     const Names others{
-        // A writer that still runs.
-        ".zentrik.ini." + alive + "-0.tmp",
         // Names that this program does not give.
-        ".zentrik.ini." + gone + "-100.tmp",
-        ".zentrik.ini." + gone + "-01.tmp",
-        ".zentrik.ini.0" + gone + "-0.tmp",
-        ".zentrik.ini." + gone + ".tmp",
-        ".zentrik.ini." + gone + "-.tmp",
-        ".zentrik.ini.-" + gone + "-0.tmp",
-        ".zentrik.ini." + gone + "-0.tmp~",
-        ".zentrik.ini." + gone + "-0.TMP",
-        "zentrik.ini." + gone + "-0.tmp",
-        ".other.ini." + gone + "-0.tmp",
+        ".zentrik.ini." + gone + "-100.tmp",       ".zentrik.ini." + gone + "-01.tmp",
+        ".zentrik.ini.0" + gone + "-0.tmp",        ".zentrik.ini." + gone + ".tmp",
+        ".zentrik.ini." + gone + "-.tmp",          ".zentrik.ini.-" + gone + "-0.tmp",
+        ".zentrik.ini." + gone + "-0.tmp~",        ".zentrik.ini." + gone + "-0.TMP",
+        "zentrik.ini." + gone + "-0.tmp",          ".other.ini." + gone + "-0.tmp",
         ".zentrik.ini.99999999999999999999-0.tmp",
     };
     for (const std::string& name : leftovers) PutFile(directory.File(name), "[Defaults]\n");
@@ -60,8 +56,7 @@ TEST(IniLeftover, WriteRemovesOnlyTheFilesOfWritersThatAreGone) {
     MakeDirectory(directory.File(folder));
     ASSERT_EQ(symlink("zentrik.ini", directory.File(link).c_str()), 0);
     ASSERT_EQ(mkfifo(directory.File(pipe).c_str(), 0644), 0);
-    // Named as a leftover, but locked: its writer lives where the id means
-    // another process, as in another process-id namespace.
+    // Named as a leftover, but locked: its writer lives.
     const std::string locked = ".zentrik.ini." + gone + "-4.tmp";
     PutFile(directory.File(locked), "");
     const int lock = open(directory.File(locked).c_str(), O_RDONLY | O_CLOEXEC);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -52,26 +53,50 @@ std::string RunProbeAt(const std::string& program) {
     return settings_test::RunProgram(command);
 }
 
-TEST(SettingsPath, LiesBesideAProgramWhosePathIsLongerThan255Bytes) {
-    constexpr size_t kProgramPathLength = 268;
-    settings_test::TestDirectory directory;
-    const std::string name = "zentrik";
-    // Two folders share what the test directory leaves of the length.
-    const size_t folders = kProgramPathLength - directory.Path().size() - name.size() - 3;
-    ASSERT_GT(folders, 2u);
-    ASSERT_LT(folders, 500u);
-    const std::string outer = std::string(folders / 2, 'a');
-    const std::string inner = std::string(folders - folders / 2, 'b');
-    settings_test::MakeDirectory(directory.File(outer));
-    settings_test::MakeDirectory(directory.File(outer + "/" + inner));
-    const std::string program = directory.File(outer + "/" + inner + "/" + name);
-    ASSERT_EQ(program.size(), kProgramPathLength);
+// Folders nested in the directory so that a program of the name in the
+// innermost one has a path of exactly the length; empty when the file
+// system refuses one of them.
+std::vector<std::string> NestedFolders(const std::string& directory, const std::string& name,
+                                       size_t length) {
+    constexpr size_t kLongestFolderName = 200;
+    std::vector<std::string> folders;
+    std::string path = directory;
+    // Each folder adds its name and a slash; the program adds a slash too.
+    size_t left = length - directory.size() - name.size() - 1;
+    while (left > 0) {
+        // A folder's name is one byte at least, and the last takes the rest.
+        size_t part = std::min(left - 1, kLongestFolderName);
+        if (left - 1 - part == 1) --part;
+        path += "/" + std::string(part, static_cast<char>('a' + folders.size() % 26));
+        if (mkdir(path.c_str(), 0755) != 0) return {};
+        folders.push_back(path);
+        left -= part + 1;
+    }
+    return folders;
+}
 
-    EXPECT_EQ(RunProbeAt(program), program + ".ini");
-    EXPECT_EQ(settings_test::FileContent(program + ".ini"), "[Defaults]\nBrightness=72\n");
-    EXPECT_EQ(DirectoryEntries(directory.File(outer + "/" + inner)), (Names{name, name + ".ini"}));
-    EXPECT_EQ(DirectoryEntries(directory.File(outer)), Names{inner});
-    EXPECT_EQ(DirectoryEntries(directory.Path()), Names{outer});
+TEST(SettingsPath, LiesBesideAProgramWhosePathIsLong) {
+    // Past the 255 bytes the path once had to fit in, and near the 4,096
+    // that the kernel takes for a whole path, where a temporary file's name
+    // beside the settings file no longer fits.
+    for (size_t length : {268, 4085}) {
+        SCOPED_TRACE("program path of " + std::to_string(length) + " bytes");
+        settings_test::TestDirectory directory;
+        const std::string name = "zentrik";
+        const std::vector<std::string> folders = NestedFolders(directory.Path(), name, length);
+        if (folders.empty()) GTEST_SKIP() << "the file system refuses a path this deep";
+        const std::string program = folders.back() + "/" + name;
+        ASSERT_EQ(program.size(), length);
+
+        EXPECT_EQ(RunProbeAt(program), program + ".ini");
+        EXPECT_EQ(settings_test::FileContent(program + ".ini"), "[Defaults]\nBrightness=72\n");
+        EXPECT_EQ(DirectoryEntries(folders.back()), (Names{name, name + ".ini"}));
+        std::string outer = directory.Path();
+        for (const std::string& folder : folders) {
+            EXPECT_EQ(DirectoryEntries(outer), Names{folder.substr(outer.size() + 1)});
+            outer = folder;
+        }
+    }
 }
 
 }  // namespace

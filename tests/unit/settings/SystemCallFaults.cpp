@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -13,23 +14,24 @@
 
 extern "C" {
 int __real_open64(const char* path, int flags, ...);
+int __real_openat64(int directory, const char* path, int flags, ...);
 int __real_close(int descriptor);
 int __real_flock(int descriptor, int operation);
 int __real_fstat64(int descriptor, struct stat64* status);
-int __real_lstat64(const char* path, struct stat64* status);
+int __real_fstatat64(int directory, const char* path, struct stat64* status, int flags);
 ssize_t __real_pread64(int descriptor, void* buffer, size_t count, off64_t offset);
 ssize_t __real_pwrite64(int descriptor, const void* buffer, size_t count, off64_t offset);
 int __real_fsync(int descriptor);
 int __real_fchown(int descriptor, uid_t user, gid_t group);
 int __real_fchmod(int descriptor, mode_t mode);
-int __real_rename(const char* from, const char* to);
+int __real_renameat(int fromDirectory, const char* from, int toDirectory, const char* to);
+int __real_linkat(int fromDirectory, const char* from, int toDirectory, const char* to, int flags);
 int __real_ftruncate64(int descriptor, off64_t length);
-int __real_unlink(const char* path);
+int __real_unlinkat(int directory, const char* path, int flags);
 ssize_t __real_readlink(const char* path, char* buffer, size_t size);
-DIR* __real_opendir(const char* path);
+DIR* __real_fdopendir(int descriptor);
 struct dirent64* __real_readdir64(DIR* listing);
 int __real_closedir(DIR* listing);
-int __real_kill(pid_t process, int signal);
 ssize_t __real_flistxattr(int descriptor, char* names, size_t size);
 ssize_t __real_fgetxattr(int descriptor, const char* name, void* value, size_t size);
 int __real_fsetxattr(int descriptor, const char* name, const void* value, size_t size, int flags);
@@ -50,15 +52,21 @@ Faults& State() {
     return state;
 }
 
-// What a path names, in the terms of the settings writer: its temporary
-// files are hidden and end in ".tmp".
-std::string Kind(std::string_view path) {
-    if (path.ends_with(" (deleted)")) path.remove_suffix(std::string_view(" (deleted)").size());
+constexpr std::string_view kDeleted = " (deleted)";
+
+// What a path names, relative to the directory, in the terms of the
+// settings writer: its temporary files are hidden and end in ".tmp", or
+// have no name yet, which the kernel shows as "#<inode> (deleted)".
+std::string Kind(int directory, std::string_view path) {
+    const bool deleted = path.ends_with(kDeleted);
+    if (deleted) path.remove_suffix(kDeleted.size());
     if (path.empty() || path.ends_with('/') || path == ".") return "directory";
     const std::string_view name = path.substr(path.rfind('/') + 1);
     if (name.starts_with('.') && name.ends_with(".tmp")) return "temporary";
+    if (deleted && name.starts_with('#')) return "temporary";
     struct stat64 status {};
-    if (__real_lstat64(std::string(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (__real_fstatat64(directory, std::string(path).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(status.st_mode)) {
         return "directory";
     }
     return "file";
@@ -68,7 +76,8 @@ std::string KindOfDescriptor(int descriptor) {
     char target[4096];
     const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
     const ssize_t length = __real_readlink(link.c_str(), target, sizeof target);
-    return length > 0 ? Kind(std::string_view(target, static_cast<size_t>(length))) : "unknown";
+    return length > 0 ? Kind(AT_FDCWD, std::string_view(target, static_cast<size_t>(length)))
+                      : "unknown";
 }
 
 // Counts and records the call while armed; true when it is to fail, with
@@ -82,7 +91,13 @@ bool Injected(const char* call, Describe describe) {
     const size_t number = state.calls.size();
     for (const InjectedFault& fault : state.faults) {
         if (fault.Call == 0 ? fault.Kind != state.calls.back() : fault.Call != number) continue;
-        if (fault.Error == 0) __real_kill(getpid(), SIGKILL);
+        if (fault.Interlude) {
+            state.armed = false;
+            fault.Interlude();
+            state.armed = true;
+            break;
+        }
+        if (fault.Error == 0) kill(getpid(), SIGKILL);
         errno = fault.Error;
         return true;
     }
@@ -91,7 +106,11 @@ bool Injected(const char* call, Describe describe) {
 }
 
 auto AtPath(const char* path) {
-    return [path] { return Kind(path); };
+    return [path] { return Kind(AT_FDCWD, path); };
+}
+
+auto AtName(int directory, const char* name) {
+    return [directory, name] { return Kind(directory, name); };
 }
 
 auto AtDescriptor(int descriptor) {
@@ -120,8 +139,10 @@ const std::vector<std::string>& RecordedCalls() {
 
 using settings_test::AtDescriptor;
 using settings_test::AtDirectory;
+using settings_test::AtName;
 using settings_test::AtPath;
 using settings_test::Injected;
+using settings_test::Kind;
 
 extern "C" {
 
@@ -137,13 +158,27 @@ int __wrap_open64(const char* path, int flags, ...) {
     return __real_open64(path, flags, mode);
 }
 
+int __wrap_openat64(int directory, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    const bool unnamed = (flags & O_TMPFILE) == O_TMPFILE;
+    if ((flags & O_CREAT) != 0 || unnamed) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    const auto kind = [&] { return unnamed ? std::string("unnamed") : Kind(directory, path); };
+    if (Injected("openat", kind)) return -1;
+    return __real_openat64(directory, path, flags, mode);
+}
+
 int __wrap_close(int descriptor) {
     if (Injected("close", AtDescriptor(descriptor))) return -1;
     return __real_close(descriptor);
 }
 
 int __wrap_flock(int descriptor, int operation) {
-    if (Injected("flock", AtDescriptor(descriptor))) return -1;
+    if (Injected(operation == LOCK_UN ? "unlock" : "flock", AtDescriptor(descriptor))) return -1;
     return __real_flock(descriptor, operation);
 }
 
@@ -152,9 +187,9 @@ int __wrap_fstat64(int descriptor, struct stat64* status) {
     return __real_fstat64(descriptor, status);
 }
 
-int __wrap_lstat64(const char* path, struct stat64* status) {
-    if (Injected("lstat", AtPath(path))) return -1;
-    return __real_lstat64(path, status);
+int __wrap_fstatat64(int directory, const char* path, struct stat64* status, int flags) {
+    if (Injected("fstatat", AtName(directory, path))) return -1;
+    return __real_fstatat64(directory, path, status, flags);
 }
 
 ssize_t __wrap_pread64(int descriptor, void* buffer, size_t count, off64_t offset) {
@@ -182,9 +217,15 @@ int __wrap_fchmod(int descriptor, mode_t mode) {
     return __real_fchmod(descriptor, mode);
 }
 
-int __wrap_rename(const char* from, const char* to) {
-    if (Injected("rename", AtPath(from))) return -1;
-    return __real_rename(from, to);
+int __wrap_renameat(int fromDirectory, const char* from, int toDirectory, const char* to) {
+    if (Injected("renameat", AtName(fromDirectory, from))) return -1;
+    return __real_renameat(fromDirectory, from, toDirectory, to);
+}
+
+// Named after the link it makes, as the file it links may have no name.
+int __wrap_linkat(int fromDirectory, const char* from, int toDirectory, const char* to, int flags) {
+    if (Injected("linkat", AtName(toDirectory, to))) return -1;
+    return __real_linkat(fromDirectory, from, toDirectory, to, flags);
 }
 
 int __wrap_ftruncate64(int descriptor, off64_t length) {
@@ -192,9 +233,9 @@ int __wrap_ftruncate64(int descriptor, off64_t length) {
     return __real_ftruncate64(descriptor, length);
 }
 
-int __wrap_unlink(const char* path) {
-    if (Injected("unlink", AtPath(path))) return -1;
-    return __real_unlink(path);
+int __wrap_unlinkat(int directory, const char* path, int flags) {
+    if (Injected("unlinkat", AtName(directory, path))) return -1;
+    return __real_unlinkat(directory, path, flags);
 }
 
 ssize_t __wrap_readlink(const char* path, char* buffer, size_t size) {
@@ -202,9 +243,9 @@ ssize_t __wrap_readlink(const char* path, char* buffer, size_t size) {
     return __real_readlink(path, buffer, size);
 }
 
-DIR* __wrap_opendir(const char* path) {
-    if (Injected("opendir", AtDirectory())) return nullptr;
-    return __real_opendir(path);
+DIR* __wrap_fdopendir(int descriptor) {
+    if (Injected("fdopendir", AtDirectory())) return nullptr;
+    return __real_fdopendir(descriptor);
 }
 
 struct dirent64* __wrap_readdir64(DIR* listing) {
@@ -215,11 +256,6 @@ struct dirent64* __wrap_readdir64(DIR* listing) {
 int __wrap_closedir(DIR* listing) {
     if (Injected("closedir", AtDirectory())) return -1;
     return __real_closedir(listing);
-}
-
-int __wrap_kill(pid_t process, int signal) {
-    if (Injected("kill", [] { return std::string("process"); })) return -1;
-    return __real_kill(process, signal);
 }
 
 ssize_t __wrap_flistxattr(int descriptor, char* names, size_t size) {
