@@ -6,6 +6,10 @@
 // size, or the same. So its start-up and its font caches compare with the
 // clock's. A new second sets the seconds text; the hours-and-minutes, date
 // and weekday texts are set only when they change.
+//
+// With --same-work, every new second also asks for both time labels to be
+// redrawn, as the clock does whether or not their text changed: the floor
+// for the clock's paint work, not just its text changes.
 #include <gtk/gtk.h>
 #include <math.h>
 #include <stdlib.h>
@@ -16,6 +20,7 @@
 
 static struct floor_window shown;
 static time_t last_shown = -1;
+static gboolean same_work = FALSE;
 
 // Pixels per inch of the screen's height, halves to even.
 static int screen_resolution(GdkScreen* screen) {
@@ -68,6 +73,10 @@ static void show_time(time_t now) {
     gtk_label_set_text(GTK_LABEL(shown.seconds), text);
     set_if_changed(shown.calendar_date, "%Y-%b-%d", &local);
     set_if_changed(shown.weekday, "%A", &local);
+    if (same_work) {
+        gtk_widget_queue_draw(shown.hours_minutes);
+        gtk_widget_queue_draw(shown.seconds);
+    }
 }
 
 gboolean loop_floor_tick(gpointer unused);
@@ -84,6 +93,7 @@ gboolean loop_floor_tick(gpointer unused) {
 
 int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
+    same_work = argc > 1 && strcmp(argv[1], "--same-work") == 0;
     floor_window_create(&shown, "GtkLoopFloor");
     int resolution = screen_resolution(gdk_screen_get_default());
     int fitted = grow_to_threshold(shown.window, resolution, shown.height);

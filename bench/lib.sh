@@ -33,21 +33,47 @@ bench_wait_for() {
 
 # bench_start_x <directory> <width>x<height>...: one X server with one
 # screen of each size, depth 24. Sets X_DISPLAY (":N") and X_PID.
+#
+# The server takes its display by the lock file that the X server makes for
+# an explicit display number. One that picks its own number (-displayfd)
+# makes no lock: a server started later the same way can take the same
+# number, and the programs started next would then draw on that server,
+# not on the one whose processor time is counted. Numbers are tried at
+# random below those of the end-to-end tests and above those that such
+# servers pick.
 bench_start_x() {
-    local directory=$1 arguments=() screen=0 spec
+    local directory=$1 arguments=() screen=0 spec display
     shift
     for spec in "$@"; do
         arguments+=(-screen "$screen" "${spec}x24")
         screen=$((screen + 1))
     done
-    local number="$directory/display-number"
-    : >"$number"
-    Xvfb -displayfd 3 -nolisten tcp -noreset "${arguments[@]}" 3>"$number" \
-        >"$directory/xvfb.log" 2>&1 &
-    X_PID=$!
-    BENCH_PIDS+=("$X_PID")
-    bench_wait_for 30 grep -q '^[0-9]' "$number" || bench_fail "Xvfb did not start"
-    X_DISPLAY=":$(head -n 1 "$number")"
+    for _ in $(seq 20); do
+        display=":$((200 + RANDOM % 800))"
+        Xvfb "$display" -nolisten tcp -noreset "${arguments[@]}" >"$directory/xvfb.log" 2>&1 &
+        X_PID=$!
+        BENCH_PIDS+=("$X_PID")
+        # A server gives up at once when another holds the display.
+        bench_wait_for 30 bench_x_server_settled "$display" "$X_PID" ||
+            bench_fail "Xvfb did not start"
+        if bench_running "$X_PID"; then
+            X_DISPLAY=$display
+            return
+        fi
+        wait "$X_PID" 2>/dev/null || true
+    done
+    bench_fail "Xvfb did not start"
+}
+
+# A process that has ended but is not yet reaped no longer runs.
+bench_running() {
+    [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null
+}
+
+# bench_x_server_settled <display> <pid>: the server answers, or it has
+# given up.
+bench_x_server_settled() {
+    xprop -display "$1" -root >/dev/null 2>&1 || ! bench_running "$2"
 }
 
 bench_window_manager_running() {

@@ -64,14 +64,10 @@ void TLabel::ApplyPendingSize() {
 }
 
 void TLabel::Invalidate() {
-    // The clock asks for the hours and minutes every second; 59 times out of
-    // 60 they would be drawn again over themselves.
-    if (lastPainted_ == CurrentAppearance()) return;
+    // Marked even when the label would be painted as it was last time: the
+    // screen may no longer show that paint (another client can draw over
+    // the window without causing an expose), and this repaints it.
     if (TForm* form = Form()) form->InvalidateArea(BoundsRect());
-}
-
-TLabel::Appearance TLabel::CurrentAppearance() const {
-    return {caption_, font_.Height(), font_.Color(), BoundsRect()};
 }
 
 void TLabel::BoundsChanged(const TRect& oldBounds) {
@@ -81,13 +77,9 @@ void TLabel::BoundsChanged(const TRect& oldBounds) {
     }
 }
 
-void TLabel::Paint(Painter& painter) {
+void TLabel::Paint(Painter& painter) const {
     // The label's colour is clNone: no background, the window's shows through.
-    if (!visible_ || caption_.empty()) {
-        lastPainted_.reset();
-        return;
-    }
-    lastPainted_ = CurrentAppearance();
+    if (!visible_ || caption_.empty()) return;
     painter.DrawText({left_, top_}, BoundsRect(), font_.Height(), font_.Color(), caption_);
 }
 

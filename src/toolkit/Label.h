@@ -2,7 +2,6 @@
 // of its own. It sizes itself to its caption in its font.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,9 +35,7 @@ class TLabel : public TControl {
     TCanvas& Canvas() { return canvas_; }
 
     // A repaint request: marks the label's rectangle for the next paint,
-    // when the window is on its way to the screen; otherwise nothing. A
-    // label that would be painted exactly as it was last painted is not
-    // marked: its pixels are on the screen already.
+    // when the window is on its way to the screen; otherwise nothing.
     void Invalidate();
 
     // Sizes the label to its caption now, or, while its window is not
@@ -47,7 +44,7 @@ class TLabel : public TControl {
     void ApplyPendingSize();
     bool SizePending() const { return sizePending_; }
 
-    void Paint(class Painter& painter);
+    void Paint(class Painter& painter) const;
 
     void ReadProperty(std::string_view name, const LayoutValue& value,
                       const MethodResolver& methods) override;
@@ -60,21 +57,8 @@ class TLabel : public TControl {
     // A caption or font change: a new size, and the text repainted.
     void ContentChanged();
 
-    // What a paint of the label draws, all of it.
-    struct Appearance {
-        std::string caption;
-        std::int32_t fontHeight;
-        TGraphicsColor color;
-        TRect bounds;
-        bool operator==(const Appearance&) const = default;
-    };
-    Appearance CurrentAppearance() const;
-
     std::string caption_;
     TFont font_;
     TCanvas canvas_;
     bool sizePending_ = false;
-    // Every change of it marks the label's rectangle, so the screen shows
-    // this until the next paint.
-    std::optional<Appearance> lastPainted_;
 };

@@ -1,6 +1,6 @@
-# New seconds within one minute: the clock draws again only what has
-# changed, and its screen must still be, pixel for pixel, the one that a
-# clock started at that very instant draws whole.
+# New seconds within one minute: the clock repaints the two time texts over
+# what it drew before, and its screen must still be, pixel for pixel, the
+# one that a clock started at that very instant draws whole.
 #
 # The first run starts at 12:34:50 and steps through four new seconds, each
 # screen settled and different from the one before. Then, for each of those

@@ -130,15 +130,6 @@ TEST_F(LabelSize, MovingRepaintsTheOldAndTheNewArea) {
     EXPECT_EQ(window.invalidated, (std::vector<TRect>{before, after}));
 }
 
-TEST_F(LabelSize, RepaintRequestMarksOnlyOnceTheWindowIsVisible) {
-    form->LabelFirst->Invalidate();
-    EXPECT_TRUE(widgets.Window().invalidated.empty());
-    form->Show();
-    widgets.Window().invalidated.clear();
-    form->LabelFirst->Invalidate();
-    EXPECT_EQ(widgets.Window().invalidated, std::vector<TRect>{form->LabelFirst->BoundsRect()});
-}
-
 TEST_F(LabelSize, CanvasMeasuresInTheLabelsCurrentFont) {
     form->Show();
     TLabel& label = *form->LabelFirst;
@@ -190,50 +181,74 @@ TEST_F(LabelPainting, OnlyLabelsInThePaintedAreaAreDrawn) {
                     .drawn.empty());
 }
 
-// A repaint request for a label that would be drawn exactly as it was last
-// painted marks nothing; any difference in what it draws is marked, and a
-// label never painted is marked too.
-TEST_F(LabelPainting, RequestAfterPaintMarksOnlyWhatWouldBeDrawnDifferently) {
+// A repaint request marks the label's whole rectangle whenever the window
+// has its platform window and is visible, also when the label would be
+// painted just as it was last time: another client may have drawn over it.
+TEST_F(LabelPainting, RepaintRequestMarksTheRectangleWhileTheWindowIsVisible) {
+    auto requestNow = [this](TTestForm& form) {
+        widgets.Window().invalidated.clear();
+        form.LabelFirst->Invalidate();
+    };
+    auto painted = [this](TTestForm& form) {
+        form.Create();
+        form.Show();
+        widgets.Window().Paint();
+    };
     struct Row {
         const char* what;
-        bool paintFirst;
-        std::function<void(TLabel&)> change;
+        // Brings a new window to the state and asks for LabelFirst's repaint.
+        std::function<void(TTestForm&)> request;
         bool marked;
     };
     const Row rows[] = {
-        {"unchanged since painted", true, [](TLabel&) {}, false},
-        {"never painted", false, [](TLabel&) {}, true},
-        {"caption of the same width", true, [](TLabel& l) { l.SetCaption("firsT"); }, true},
-        {"colour", true, [](TLabel& l) { l.Font().SetColor(clWhite); }, true},
-        {"font", true, [](TLabel& l) { l.Font().SetSize(-30); }, true},
-        {"moved", true, [](TLabel& l) { l.SetLeft(l.Left() + 1); }, true},
+        {"in the create handler, before the platform window exists",
+         [](TTestForm& form) {
+             form.whenCreated = [&form] { form.LabelFirst->Invalidate(); };
+             form.Create();
+         },
+         false},
+        {"created, not yet shown",
+         [&](TTestForm& form) {
+             form.Create();
+             requestNow(form);
+         },
+         false},
+        {"shown, not yet painted",
+         [&](TTestForm& form) {
+             form.Create();
+             form.Show();
+             requestNow(form);
+         },
+         true},
+        {"painted and unchanged since",
+         [&](TTestForm& form) {
+             painted(form);
+             requestNow(form);
+         },
+         true},
+        {"painted, changed and changed back",
+         [&](TTestForm& form) {
+             painted(form);
+             form.LabelFirst->SetCaption("a much longer caption");
+             form.LabelFirst->SetCaption("first");
+             requestNow(form);
+         },
+         true},
+        {"painted, then closed, which hides a window that is not the main one",
+         [&](TTestForm& form) {
+             painted(form);
+             form.Close();
+             requestNow(form);
+         },
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        auto form = CreateTestForm();
-        TLabel& label = *form->LabelFirst;
-        form->Show();
-        ASSERT_EQ(label.Caption(), "first");
-        if (row.paintFirst) widgets.Window().Paint();
-        row.change(label);
-        widgets.Window().invalidated.clear();
-        label.Invalidate();
-        EXPECT_EQ(widgets.Window().invalidated.size(), row.marked ? 1u : 0u);
+        TTestForm form(nullptr);
+        row.request(form);
+        const std::vector<TRect> expected{form.LabelFirst->BoundsRect()};
+        EXPECT_EQ(widgets.Window().invalidated, row.marked ? expected : std::vector<TRect>{});
     }
-}
-
-// The pixels on the screen are those of the last paint of each part of the
-// label: a label drawn in one state, changed and changed back before the
-// next paint is still drawn again in that paint.
-TEST_F(LabelPainting, AChangeUndoneBeforeThePaintIsStillPainted) {
-    auto form = CreateTestForm();
-    form->Show();
-    widgets.Window().Paint();
-    form->LabelFirst->SetCaption("a much longer caption");
-    form->LabelFirst->SetCaption("first");
-    form->LabelFirst->Invalidate();
-    EXPECT_TRUE(std::find(widgets.Window().invalidated.begin(), widgets.Window().invalidated.end(),
-                          form->LabelFirst->BoundsRect()) != widgets.Window().invalidated.end());
 }
 
 TEST_F(LabelPainting, ColourChangeRepaintsWithoutResizing) {
