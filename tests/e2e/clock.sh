@@ -17,45 +17,61 @@ BARE_Y=300
 # the date; the top band splits at its widest gap between columns of ink,
 # the space that leads the seconds. Fails when the screen shows otherwise.
 clock_text_boxes() {
-    local background
-    background=$(pixel_at "$1" 0 0)
+    local width background
+    read -r width background <<<"$(convert "$1" -format '%w %[hex:u.p{0,0}]' info:)"
+    # One line of 0 and 1 for each row of pixels, 1 for ink, so that awk
+    # goes through whole rows with its string functions: a loop over each
+    # pixel takes seconds of processor time.
     convert "$1" \( +clone -fill "#$background" -colorize 100 \) -compose difference -composite \
-        -colorspace gray -threshold 0 -negate -compress none pbm:- | awk '
-        NR == 1 { next }
-        NR == 2 { width = $1; next }
-        {
-            for (f = 1; f <= NF; f++) {
-                if ($f == 1) {
-                    inkx[count] = n % width; inky[count] = int(n / width)
-                    inkrow[inky[count]] = 1
-                    count++
-                }
-                n++
-            }
+        -colorspace gray -threshold 0 -depth 8 gray:- | tr '\000\377' 01 | fold -w "$width" | awk '
+        { row[NR - 1] = $0 }
+        index($0, "1") { inkrow[NR - 1] = 1 }
+        # ink_in(row, from, to): the first and last ink columns of the row
+        # within from..to, as "first last", or "" when there are none.
+        function ink_in(y, from, to,    part, first) {
+            part = substr(row[y], from + 1, to - from + 1)
+            first = index(part, "1")
+            if (!first) return ""
+            match(part, /1[^1]*$/)
+            return (from + first - 1) " " (from + RSTART - 1)
         }
-        function box(name, band, from, to,    i, left, top, right, bottom) {
-            left = width; right = -1; top = n; bottom = -1
-            for (i = 0; i < count; i++) {
-                if (inky[i] < bandtop[band] || inky[i] > bandbottom[band]) continue
-                if (inkx[i] < from || inkx[i] > to) continue
-                if (inkx[i] < left) left = inkx[i]
-                if (inkx[i] > right) right = inkx[i]
-                if (inky[i] < top) top = inky[i]
-                if (inky[i] > bottom) bottom = inky[i]
+        function box(name, band, from, to,    y, ink, edges, left, top, right, bottom) {
+            left = width; right = -1; top = height; bottom = -1
+            for (y = bandtop[band]; y <= bandbottom[band]; y++) {
+                ink = ink_in(y, from, to)
+                if (ink == "") continue
+                split(ink, edges, " ")
+                if (edges[1] + 0 < left) left = edges[1] + 0
+                if (edges[2] + 0 > right) right = edges[2] + 0
+                if (y < top) top = y
+                bottom = y
             }
             printf "%s %d %d %d %d\n", name, left, top, right - left + 1, bottom - top + 1
         }
         END {
-            for (y = 0; y < n / width; y++) {
+            height = NR
+            width = length(row[0])
+            for (y = 0; y < height; y++) {
                 if ((y in inkrow) && !((y - 1) in inkrow)) bandtop[++bands] = y
                 if ((y in inkrow) && !((y + 1) in inkrow)) bandbottom[bands] = y
             }
             if (bands != 3) exit 1
-            for (i = 0; i < count; i++)
-                if (inky[i] <= bandbottom[1]) topcolumn[inkx[i]] = 1
+            # The columns with ink in the top band, from the runs of ink in
+            # its rows: each run adds one at its start and takes it off
+            # after its end.
+            for (y = bandtop[1]; y <= bandbottom[1]; y++) {
+                rest = row[y]; offset = 0
+                while (match(rest, /1+/)) {
+                    starts[offset + RSTART - 1]++
+                    ends[offset + RSTART + RLENGTH - 1]++
+                    offset += RSTART + RLENGTH - 1
+                    rest = substr(rest, RSTART + RLENGTH)
+                }
+            }
             last = -1
             for (x = 0; x < width; x++) {
-                if (!(x in topcolumn)) continue
+                covered += starts[x] - ends[x]
+                if (!covered) continue
                 if (last >= 0 && x - last > widest) { widest = x - last; gap = x }
                 last = x
             }

@@ -378,26 +378,40 @@ difference_box() {
     esac
 }
 
-# wait_screen_settled <file> [<earlier file>]: takes screenshots until three
-# in a row, half a second apart, are equal (and differ from the earlier
-# picture, when one is given), and keeps the last as <file>. A screen that
-# has not settled within a minute fails the test.
+# screen_dump <file>: the whole screen as the X server holds it, unencoded:
+# quicker to take and to compare than a screenshot, for the waits that
+# watch the screen. Two dumps of the same screen are equal byte for byte;
+# two different dumps may still show the same pixels.
+screen_dump() {
+    xwd -root -silent -out "$1"
+}
+
+# wait_screen_settled <file> [<earlier file>]: watches the screen until it
+# has stayed the same for a second (and, pixel for pixel, differs from the
+# earlier picture, when one is given), and keeps it as the PNG <file>. A
+# screen that has not settled within a minute fails the test.
 wait_screen_settled() {
-    local deadline=$((SECONDS + 60)) shot="$E2E_WORK/settling.png" equal=0
-    screenshot "$1"
+    local deadline=$((SECONDS + 60)) unchanged="$E2E_WORK/unchanged.xwd" since now turn=0
+    local views=("$E2E_WORK/view-0.xwd" "$E2E_WORK/view-1.xwd")
+    # Each look starts three short processes: on a busy machine every
+    # process is slow to start, and the screenshots and comparisons of
+    # ImageMagick were the slowest of all.
+    rm -f "$unchanged"
+    screen_dump "${views[0]}"
+    since=${EPOCHREALTIME/[.,]/}
     while ((SECONDS < deadline)); do
-        sleep 0.5
-        screenshot "$shot"
-        if same_image "$shot" "$1" && { [ $# -lt 2 ] || ! same_image "$shot" "$2"; }; then
-            equal=$((equal + 1))
-            if ((equal == 2)); then
-                rm -f "$shot"
-                return 0
-            fi
-        else
-            equal=0
+        sleep 0.2
+        turn=$((1 - turn))
+        screen_dump "${views[turn]}"
+        now=${EPOCHREALTIME/[.,]/}
+        if ! cmp -s "${views[0]}" "${views[1]}"; then
+            since=$now
+        elif ((now - since >= 1000000)) && ! cmp -s "${views[turn]}" "$unchanged"; then
+            convert "xwd:${views[turn]}" "$1"
+            [ $# -lt 2 ] || ! same_image "$1" "$2" && return 0
+            # Still the earlier picture: the new one has not been drawn yet.
+            cp "${views[turn]}" "$unchanged"
         fi
-        mv "$shot" "$1"
     done
     fail "the screen did not settle$([ $# -lt 2 ] || echo " on a picture other than $(basename "$2")")"
 }

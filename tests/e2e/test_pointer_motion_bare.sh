@@ -11,11 +11,16 @@ start=$(milliseconds_now)
 move_to bare_low
 wait_for "$E2E_PATIENCE" pointer_shown || fail "the pointer stays hidden after motion"
 pass "shown by motion over the bare window"
-# Motion for 6 s, well inside the timer's 8 s even on a busy machine.
+# Motion for 6 s, well inside the timer's 8 s even on a busy machine. A
+# look that ends 8 s after the first motion may find the pointer hidden:
+# a busy machine can hold up a look that long.
 spot=bare
 while (($(milliseconds_since "$start") < 6000)); do
+    last_motion=$(milliseconds_since "$start")
     move_to "$spot"
-    pointer_shown || fail "hidden while moving, $(milliseconds_since "$start") ms after the first motion"
+    if ! pointer_shown && (($(milliseconds_since "$start") < 7900)); then
+        fail "hidden while moving, $(milliseconds_since "$start") ms after the first motion"
+    fi
     if [ "$spot" = bare ]; then spot=bare_low; else spot=bare; fi
     sleep 0.5
 done
@@ -23,8 +28,9 @@ wait_for "$E2E_PATIENCE" pointer_hidden || fail "the pointer is never hidden"
 hidden_after=$(milliseconds_since "$start")
 # Had the later motion restarted the timer, the pointer would stay until
 # 8 s after the last motion, 14 s or more after the first.
-((hidden_after >= 7900 && hidden_after < 12500)) ||
-    fail "hidden $hidden_after ms after the first motion"
+((hidden_after >= 7900)) || fail "hidden $hidden_after ms after the first motion"
+((hidden_after < last_motion + 7900)) ||
+    fail "hidden $hidden_after ms after the first motion, not before 8 s after the last at $last_motion ms"
 pass "hidden 8 s after the first motion ($hidden_after ms)"
 
 start=$(milliseconds_now)

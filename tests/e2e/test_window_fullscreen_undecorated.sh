@@ -21,8 +21,11 @@ wait_geometry "$CLOCK_WINDOW" "0 0 1280 720" || fail "geometry $(window_geometry
 pass "covers the monitor"
 
 # The first paint comes from the event loop shortly after the mapping.
-sleep 1
-screenshot "$E2E_WORK/screen.png"
-expect_equal "$(pixel_at "$E2E_WORK/screen.png" 2 2)" 404040 "background grey"
-[ -n "$(ink_box "$E2E_WORK/screen.png" 1280x720+0+0)" ] || fail "no text drawn"
-pass "texts drawn"
+painted() {
+    screenshot "$E2E_WORK/screen.png"
+    [ "$(pixel_at "$E2E_WORK/screen.png" 2 2)" = 404040 ] &&
+        [ -n "$(ink_box "$E2E_WORK/screen.png" 1280x720+0+0)" ]
+}
+wait_for "$E2E_PATIENCE" painted ||
+    fail "background $(pixel_at "$E2E_WORK/screen.png" 2 2), ink '$(ink_box "$E2E_WORK/screen.png" 1280x720+0+0)'"
+pass "background grey, texts drawn"

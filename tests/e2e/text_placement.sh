@@ -93,10 +93,6 @@ compare_with_expected() {
     [ -z "$outside" ] || MISMATCHES+="ink outside the four labels: $outside"$'\n'
 }
 
-screens_equal() {
-    [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
-}
-
 # The texts of the first tick, by label name, as check_text_placement
 # expects them.
 declare -A CAPTIONS
@@ -141,20 +137,24 @@ check_text_placement() {
     wait_geometry "$CLOCK_WINDOW" "0 0 $width $height" ||
         fail "$size: geometry $(window_geometry "$CLOCK_WINDOW")"
 
-    # Compare once two screenshots in a row agree; the first that agree may
-    # still show the stored sample texts if the first tick comes late.
+    # Compare once two views of the screen in a row agree; the first that
+    # agree may still show the stored sample texts if the first tick comes
+    # late. A view already compared is not compared again.
     SCREEN="$E2E_WORK/screen.png"
-    local previous="$E2E_WORK/previous.png" deadline=$((SECONDS + 60))
-    screenshot "$previous"
+    local views=("$E2E_WORK/view-0.xwd" "$E2E_WORK/view-1.xwd") turn=0
+    local compared="$E2E_WORK/compared.xwd" deadline=$((SECONDS + 60))
+    screen_dump "${views[0]}"
     MISMATCHES="the screen never settled"$'\n'
     while ((SECONDS < deadline)); do
         sleep 0.5
-        screenshot "$SCREEN"
-        if screens_equal "$SCREEN" "$previous"; then
+        turn=$((1 - turn))
+        screen_dump "${views[turn]}"
+        if cmp -s "${views[0]}" "${views[1]}" && ! cmp -s "${views[turn]}" "$compared"; then
+            convert "xwd:${views[turn]}" "$SCREEN"
             compare_with_expected
             [ -n "$MISMATCHES" ] || break
+            cp "${views[turn]}" "$compared"
         fi
-        mv "$SCREEN" "$previous"
     done
     [ -z "$MISMATCHES" ] || fail "$size $mode:"$'\n'"$MISMATCHES"
     echo -n "$FOUND"

@@ -2,21 +2,15 @@
 # the hours of the new offset at once: the fake system clock is stepped
 # across the changes of spring and autumn 2026, and across the spring
 # change of 2040, past the range of 32-bit time, where the zone file has no
-# transitions left and its closing rule says what holds.
+# transitions left and its closing rule says what holds. Sourced after
+# lib.sh and fake_time.sh by the daylight-saving tests, one for each format
+# of zone file that zic writes: with every transition spelled out (fat) and
+# with the later ones left to the closing rule (slim).
 #
 # After every step the screen must equal the one that the clock shows, in a
 # zone of universal time, at that instant shifted by the zone's offset then:
 # the same wall-clock time, so the same pixels. The offset comes from the C
-# library reading the same zone file. The zone is compiled in both of the
-# formats that zic writes: with every transition spelled out (fat) and with
-# the later ones left to the closing rule (slim).
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/fake_time.sh"
-
-start_x 800x480
-start_openbox
-ZONE_FORMAT=fat make_zones "$E2E_WORK/fat"
-ZONE_FORMAT=slim make_zones "$E2E_WORK/slim"
+# library reading the zone file with every transition spelled out.
 
 # Universal times: the last second before each change, the change itself.
 STEPS=(
@@ -49,18 +43,24 @@ run_steps() {
     stop_clock
 }
 
-wall_clock_steps=()
-for instant in "${STEPS[@]}"; do
-    wall_clock_steps+=("$(wall_clock "$instant")")
-done
-expect_equal "${wall_clock_steps[2]}" "2026-03-29 03:00:00" "wall-clock time after the spring change"
-run_steps "$E2E_WORK/fat/Test/Zero" universal "${wall_clock_steps[@]}"
+# check_daylight_saving <fat|slim>: the steps in Test/Summer compiled in
+# that format, against the same wall-clock times in universal time.
+check_daylight_saving() {
+    local format=$1 instant step wall_clock_steps=()
+    start_x 800x480
+    start_openbox
+    ZONE_FORMAT=fat make_zones "$E2E_WORK/fat"
+    [ "$format" = fat ] || ZONE_FORMAT=$format make_zones "$E2E_WORK/$format"
+    for instant in "${STEPS[@]}"; do
+        wall_clock_steps+=("$(wall_clock "$instant")")
+    done
+    expect_equal "${wall_clock_steps[2]}" "2026-03-29 03:00:00" "wall-clock time after the spring change"
+    run_steps "$E2E_WORK/fat/Test/Zero" universal "${wall_clock_steps[@]}"
 
-for format in fat slim; do
     run_steps "$E2E_WORK/$format/Test/Summer" "$format" "${STEPS[@]}"
     for ((step = 0; step < ${#STEPS[@]}; step++)); do
         same_image "$E2E_WORK/$format-$step.png" "$E2E_WORK/universal-$step.png" ||
             fail "$format zone file: at ${STEPS[step]} the screen is not that of ${wall_clock_steps[step]}"
     done
     pass "$format zone file: every step shows the wall-clock time of the offset then"
-done
+}
