@@ -42,15 +42,6 @@ bool SyncFile(int descriptor) {
     return fsync(descriptor) == 0 || errno == EINVAL;
 }
 
-FileDescriptor OpenDirectory(const std::string& path) {
-    const char* const directory = path.empty() ? "." : path.c_str();
-    FileDescriptor opened(open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!opened.IsOpen() && errno == EACCES) {
-        opened = FileDescriptor(open(directory, O_PATH | O_DIRECTORY | O_CLOEXEC));
-    }
-    return opened;
-}
-
 bool NamesFile(const FileInDirectory& file, const struct stat& status) {
     struct stat named {};
     return fstatat(file.Directory, file.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&

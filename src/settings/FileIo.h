@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "settings/FileDescriptor.h"
-
 namespace settings {
 
 // A file named within a directory that is held open. Calls made relative to
@@ -37,11 +35,6 @@ bool WriteFileBytes(int descriptor, std::string_view bytes, uint64_t offset);
 // Flushes the file to the disk. A device or pipe, which cannot be synced,
 // has nothing to lose and counts as done.
 bool SyncFile(int descriptor);
-
-// Opens the directory at the path, an empty path being the working
-// directory: for reading when it may be read, else only for reaching the
-// files in it.
-FileDescriptor OpenDirectory(const std::string& path);
 
 // Whether the name in the directory leads to the very file of the status,
 // rather than to nothing or to another file.

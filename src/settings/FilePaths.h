@@ -1,22 +1,33 @@
-// Path arithmetic for rewriting the settings file beside where it really is.
+// Finding the settings file where it really is, the same way for reading it
+// and for every save, so that a file a save could replace is one that was
+// read.
 #pragma once
 
 #include <string>
 
+#include "settings/FileDescriptor.h"
+#include "settings/FileIo.h"
+
 namespace settings {
 
-// Follows symbolic links at the last component until it names something
-// that is not a link, or nothing; a dangling link gives the missing target.
-// Links in the directories above need no resolving: a rename works through
-// them. After too many links the path is returned as it stands, and opening
-// it then fails.
-std::string ResolveSymbolicLinks(const std::string& path);
+// The directory that holds the file a path leads to, held open, and the
+// file's name in it.
+struct LocatedFile {
+    FileDescriptor Directory;
+    std::string Name;
+    // 0, or the errno of the step that failed: ENOENT when a directory on
+    // the way does not exist, ELOOP after too many links.
+    int Error = 0;
 
-// The directory part up to and including the last slash; empty for a bare
-// name, which lies in the working directory.
-std::string DirectoryOf(const std::string& path);
+    FileInDirectory Target() const { return {Directory.Get(), Name}; }
+};
 
-// The part after the last slash.
-std::string FileNameOf(const std::string& path);
+// Follows symbolic links at the last component until the name leads to
+// something that is not a link, or to nothing. Each step works relative to
+// an open directory, so the path to the file may be longer than the kernel
+// takes for a whole path, as long as the directory's own path is not. Links
+// in the directories above need no resolving: calls relative to the
+// directory work through them.
+LocatedFile LocateFile(const std::string& path);
 
 }  // namespace settings

@@ -134,10 +134,9 @@ void RewriteSettingsFile(const std::string& path, std::string_view text) {
 
     // Names relative to the directory stay short, so a temporary file's name
     // fits wherever the settings file's own path does.
-    const std::string resolved = ResolveSymbolicLinks(path);
-    const FileDescriptor directory = OpenDirectory(DirectoryOf(resolved));
-    const FileInDirectory target{directory.Get(), FileNameOf(resolved)};
-    if (!directory.IsOpen() || target.Name.empty()) throw CreateError(path);
+    const LocatedFile located = LocateFile(path);
+    if (located.Error != 0) throw CreateError(path);
+    const FileInDirectory target = located.Target();
     for (int round = 0; round < kSaveRounds; ++round) {
         try {
             if (SaveOnce(target, path, text)) return;

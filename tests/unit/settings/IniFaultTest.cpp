@@ -164,7 +164,8 @@ struct FailureRow {
 TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
     const std::string createError = "EFCreateError: Unable to create file \"" + path + "\"";
     const FailureRow rows[] = {
-        {"open directory", createError, createError},
+        {"openat directory", createError, createError},
+        {"readlinkat file", createError, createError},
         {"openat file", createError, createError},
         // A look that fails counts as finding another file under the name,
         // and the save starts over. (At a new temporary file's name, the
@@ -193,9 +194,9 @@ TEST_F(IniFault, FailureAtEachCallSavesElsewhereOrKeepsTheOldBytes) {
         const Names calls = CallsOf(scenario, BaseFaults(scenario));
         for (size_t index = 0; index < calls.size(); ++index) {
             const std::string call = calls[index].substr(0, calls[index].find(' '));
-            const std::vector<std::string> failing{"open",   "openat",   "fstatat",
-                                                   "pwrite", "fsync",    "flistxattr",
-                                                   "linkat", "renameat", "ftruncate"};
+            const std::vector<std::string> failing{"open",     "openat",   "readlinkat", "fstatat",
+                                                   "pwrite",   "fsync",    "flistxattr", "linkat",
+                                                   "renameat", "ftruncate"};
             if (std::find(failing.begin(), failing.end(), call) == failing.end() ||
                 calls[index] == "fstatat temporary") {
                 continue;

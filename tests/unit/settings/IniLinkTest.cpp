@@ -99,14 +99,15 @@ TEST_F(IniLink, LinkIntoAMissingDirectoryCannotBeCreated) {
     EXPECT_EQ(DirectoryEntries(directory.File("app")), Names{"zentrik.ini"});
 }
 
-TEST_F(IniLink, LinkLoopReadsAsNoFileAndCannotBeWritten) {
+// Something is there, which cannot be read: taking it for no file would let
+// a save put a file in place of a link.
+TEST_F(IniLink, LinkLoopCannotBeRead) {
     const std::string path = directory.File("app/zentrik.ini");
     ASSERT_EQ(symlink("other.ini", path.c_str()), 0);
     ASSERT_EQ(symlink("zentrik.ini", directory.File("app/other.ini").c_str()), 0);
-    TIniFile settings(path);
-    EXPECT_EQ(settings.ReadInteger("Defaults", "Brightness", 64), 64);
-    EXPECT_EQ(OutcomeOf([&] { settings.WriteInteger("Defaults", "Brightness", 100); }),
-              "EFCreateError: Unable to create file \"" + path + "\"");
+    EXPECT_EQ(OutcomeOf([&] { TIniFile settings(path); }),
+              "EFOpenError: Unable to open file \"" + path + "\"");
+    EXPECT_EQ(LinkTarget(path), "other.ini");
     EXPECT_EQ(DirectoryEntries(directory.File("app")), (Names{"other.ini", "zentrik.ini"}));
 }
 

@@ -1,5 +1,6 @@
-// A program that saves a level in its settings file, wherever it lies, and
-// prints that file's path: started from a test at a path of its choice.
+// A program that reads its settings file, wherever it lies, saves a level in
+// it and prints that file's path: started from a test at a path of its
+// choice.
 #include <cstdio>
 
 #include "runtime/ExecutablePath.h"

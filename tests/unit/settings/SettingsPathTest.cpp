@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,10 +10,12 @@
 
 #include "ChildProcess.h"
 #include "TestDirectory.h"
+#include "settings/FileDescriptor.h"
 #include "settings/SettingsPath.h"
 
 namespace {
 
+using settings::FileDescriptor;
 using settings_test::DirectoryEntries;
 using Names = std::vector<std::string>;
 
@@ -41,11 +44,14 @@ TEST(SettingsPath, ReplacesOrAppendsTheExtensionOfTheFileName) {
     }
 }
 
-// The probe program saves a level in the settings file beside itself and
-// prints where that is.
-std::string RunProbeAt(const std::string& program) {
+void InstallProbeAt(const std::string& program) {
     std::filesystem::copy_file(SETTINGS_PATH_PROBE, program);
     chmod(program.c_str(), 0755);
+}
+
+// The probe program reads the settings file beside itself, saves a level in
+// it and prints where that is.
+std::string RunProbe(const std::string& program) {
     std::vector<std::string> command;
     std::istringstream emulator(SETTINGS_PATH_PROBE_EMULATOR);
     for (std::string word; emulator >> word;) command.push_back(word);
@@ -75,11 +81,19 @@ std::vector<std::string> NestedFolders(const std::string& directory, const std::
     return folders;
 }
 
+// The file in the folder, named through the folder held open: its whole
+// path may be past what the kernel takes for one.
+std::string InFolder(const FileDescriptor& folder, const std::string& name) {
+    return "/proc/self/fd/" + std::to_string(folder.Get()) + "/" + name;
+}
+
 TEST(SettingsPath, LiesBesideAProgramWhosePathIsLong) {
-    // Past the 255 bytes the path once had to fit in, and near the 4,096
-    // that the kernel takes for a whole path, where a temporary file's name
-    // beside the settings file no longer fits.
-    for (size_t length : {268, 4085}) {
+    // Past the 255 bytes the path once had to fit in, and around the 4,096
+    // that the kernel takes for a whole path: from 4,092 bytes on, the
+    // settings file's path is longer than that, while the folder's is not.
+    const std::string kept =
+        "[Defaults]\nBrightness=96\nUTC=1\nInverse=1\n\n[Display]\nmode=full\n";
+    for (size_t length : {268, 4085, 4091, 4092, 4095}) {
         SCOPED_TRACE("program path of " + std::to_string(length) + " bytes");
         settings_test::TestDirectory directory;
         const std::string name = "zentrik";
@@ -87,9 +101,19 @@ TEST(SettingsPath, LiesBesideAProgramWhosePathIsLong) {
         if (folders.empty()) GTEST_SKIP() << "the file system refuses a path this deep";
         const std::string program = folders.back() + "/" + name;
         ASSERT_EQ(program.size(), length);
+        const FileDescriptor innermost(open(folders.back().c_str(), O_RDONLY | O_DIRECTORY));
+        ASSERT_TRUE(innermost.IsOpen());
+        const std::string settings = InFolder(innermost, name + ".ini");
+        InstallProbeAt(program);
 
-        EXPECT_EQ(RunProbeAt(program), program + ".ini");
-        EXPECT_EQ(settings_test::FileContent(program + ".ini"), "[Defaults]\nBrightness=72\n");
+        // Created where there is none, then read and saved with every other
+        // key and section kept.
+        EXPECT_EQ(RunProbe(program), program + ".ini");
+        EXPECT_EQ(settings_test::FileContent(settings), "[Defaults]\nBrightness=72\n");
+        settings_test::PutFile(settings, kept);
+        EXPECT_EQ(RunProbe(program), program + ".ini");
+        EXPECT_EQ(settings_test::FileContent(settings),
+                  "[Defaults]\nBrightness=72\nUTC=1\nInverse=1\n\n[Display]\nmode=full\n");
         EXPECT_EQ(DirectoryEntries(folders.back()), (Names{name, name + ".ini"}));
         std::string outer = directory.Path();
         for (const std::string& folder : folders) {

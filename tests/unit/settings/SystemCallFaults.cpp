@@ -29,6 +29,7 @@ int __real_linkat(int fromDirectory, const char* from, int toDirectory, const ch
 int __real_ftruncate64(int descriptor, off64_t length);
 int __real_unlinkat(int directory, const char* path, int flags);
 ssize_t __real_readlink(const char* path, char* buffer, size_t size);
+ssize_t __real_readlinkat(int directory, const char* path, char* buffer, size_t size);
 DIR* __real_fdopendir(int descriptor);
 struct dirent64* __real_readdir64(DIR* listing);
 int __real_closedir(DIR* listing);
@@ -241,6 +242,11 @@ int __wrap_unlinkat(int directory, const char* path, int flags) {
 ssize_t __wrap_readlink(const char* path, char* buffer, size_t size) {
     if (Injected("readlink", AtPath(path))) return -1;
     return __real_readlink(path, buffer, size);
+}
+
+ssize_t __wrap_readlinkat(int directory, const char* path, char* buffer, size_t size) {
+    if (Injected("readlinkat", AtName(directory, path))) return -1;
+    return __real_readlinkat(directory, path, buffer, size);
 }
 
 DIR* __wrap_fdopendir(int descriptor) {
