@@ -51,11 +51,21 @@ bool WriteDurably(int descriptor, std::string_view text) {
     return WriteFileBytes(descriptor, text, 0) && SyncFile(descriptor);
 }
 
-void CreateFile(const FileInDirectory& target, const std::string& path, std::string_view text) {
-    TemporaryFile replacement(target, kNewFilePermissions);
-    if (!replacement.IsOpen()) throw CreateError(path);
-    if (!WriteDurably(replacement.Descriptor(), text)) throw WriteError();
-    if (!replacement.ReplaceTarget()) throw CreateError(path);
+// False when another writer created the file since it was found missing:
+// that file may be locked and its save under way, so it is not replaced.
+bool CreateFile(const FileInDirectory& target, const std::string& path, std::string_view text) {
+    TemporaryFile created(target, kNewFilePermissions);
+    if (!created.IsOpen()) throw CreateError(path);
+    if (!WriteDurably(created.Descriptor(), text)) throw WriteError();
+    switch (created.PutInPlace(Placement::WhereNoFileIs)) {
+        case PlaceOutcome::Placed:
+            return true;
+        case PlaceOutcome::FileInTheWay:
+            return false;
+        case PlaceOutcome::Refused:
+            break;
+    }
+    throw CreateError(path);
 }
 
 bool TakeOverOwnerAttributesAndMode(int descriptor, int oldFile, const struct stat& old) {
@@ -93,17 +103,17 @@ bool ReplaceByRename(int oldFile, const FileInDirectory& target, const struct st
         if (IsOutOfSpace(errno)) return false;
         throw WriteError();
     }
-    return replacement.ReplaceTarget();
+    return replacement.PutInPlace(Placement::Replacing) == PlaceOutcome::Placed;
 }
 
-// One round of the save; false when the file at the target was replaced
-// after it was opened, before it was locked.
+// One round of the save; false when another writer put a file at the
+// target after it was opened, before it was locked, or after it was found
+// missing.
 bool SaveOnce(const FileInDirectory& target, const std::string& path, std::string_view text) {
     FileDescriptor existing = OpenExisting(target, path);
     if (!existing.IsOpen()) {
         TemporaryFile::RemoveAbandoned(target);
-        CreateFile(target, path, text);
-        return true;
+        return CreateFile(target, path, text);
     }
     // Held on the old file until the new one is in place, so another writer
     // fails instead of interleaving.

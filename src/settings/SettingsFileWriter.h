@@ -16,9 +16,10 @@ namespace settings {
 // there. Temporary files left by writers that were killed are removed.
 //
 // The text goes to the file that the path names once the lock is held:
-// when another writer's rename put a new file there after the open, or took
-// the temporary file's name away, the save starts over, and after a few
-// such rounds it fails with EFCreateError.
+// when another writer's rename put a new file there after the open, another
+// writer created the file after the open found none, or the temporary
+// file's name was taken away, the save starts over, and after a few such
+// rounds it fails with EFCreateError.
 void RewriteSettingsFile(const std::string& path, std::string_view text);
 
 }  // namespace settings

@@ -153,18 +153,34 @@ bool TemporaryFile::LinkUnderFreshName() {
     return false;
 }
 
-bool TemporaryFile::ReplaceTarget() {
-    if (name_.empty() && !LinkUnderFreshName()) return false;
-    if (renameat(target_.Directory, name_.c_str(), target_.Directory, target_.Name.c_str()) != 0) {
+// A file system without renames that keep a file in place, or a kernel
+// that predates them, gets a plain rename: of two writers that found no file
+// at the same moment, the last one's file then stays.
+bool TemporaryFile::RenameToTarget(Placement placement) {
+    const int directory = target_.Directory;
+    if (placement == Placement::WhereNoFileIs) {
+        if (renameat2(directory, name_.c_str(), directory, target_.Name.c_str(),
+                      RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno != EINVAL && errno != ENOSYS) return false;
+    }
+    return renameat(directory, name_.c_str(), directory, target_.Name.c_str()) == 0;
+}
+
+PlaceOutcome TemporaryFile::PutInPlace(Placement placement) {
+    if (name_.empty() && !LinkUnderFreshName()) return PlaceOutcome::Refused;
+    if (!RenameToTarget(placement)) {
         if (errno == ENOENT) throw TemporaryNameLost();
-        return false;
+        const bool fileInTheWay = placement == Placement::WhereNoFileIs && errno == EEXIST;
+        return fileInTheWay ? PlaceOutcome::FileInTheWay : PlaceOutcome::Refused;
     }
     replaced_ = true;
     // The name may have led to another writer's file by then.
     if (!NamesFile(target_, identity_)) throw TemporaryNameLost();
     // Makes the rename durable; a failure only costs durability.
     fsync(target_.Directory);
-    return true;
+    return PlaceOutcome::Placed;
 }
 
 void TemporaryFile::RemoveAbandoned(const FileInDirectory& target) {

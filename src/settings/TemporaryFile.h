@@ -15,6 +15,23 @@ namespace settings {
 // the rename, so that the save has to start over with a new file.
 struct TemporaryNameLost {};
 
+// How the file takes the target's name.
+enum class Placement {
+    // In place of the file there, or of none.
+    Replacing,
+    // Only while no file is there: one that another writer put there after
+    // the target was found missing is left as it is.
+    WhereNoFileIs,
+};
+
+enum class PlaceOutcome {
+    Placed,
+    // The file system refused; the target is untouched.
+    Refused,
+    // With Placement::WhereNoFileIs, a file is at the target.
+    FileInTheWay,
+};
+
 // The file holds a shared lock from the moment it has a name until it is
 // closed. That lock is what tells a live writer's file from one that a
 // writer left when it was killed.
@@ -34,11 +51,11 @@ class TemporaryFile {
     bool IsOpen() const { return file_.IsOpen(); }
     int Descriptor() const { return file_.Get(); }
 
-    // Renames the file over the target in one step and makes that durable.
-    // False when the rename fails; the target is then untouched. Throws
-    // TemporaryNameLost when the rename found no file of this one's name, or
-    // moved another file than this one.
-    bool ReplaceTarget();
+    // Renames the file to the target in one step and makes that durable.
+    // Throws TemporaryNameLost when the rename found no file of this one's
+    // name, or moved another file than this one. Where the file system
+    // cannot rename without replacing, WhereNoFileIs falls back to Replacing.
+    PlaceOutcome PutInPlace(Placement placement);
 
     // Removes the files that writers of the target killed on the way left
     // beside it: only regular files named exactly as this class names them
@@ -48,6 +65,7 @@ class TemporaryFile {
   private:
     void CreateNamed(mode_t permissions);
     bool LinkUnderFreshName();
+    bool RenameToTarget(Placement placement);
 
     FileInDirectory target_;
     // Empty while the file has no name.

@@ -146,9 +146,12 @@ class IniFault : public testing::Test {
         const Outcome outcome = Write(scenario.after, faults);
         EXPECT_EQ(outcome.result, kSaved);
         EXPECT_EQ(FileContent(path), Saved(scenario, scenario.after));
-        // The way the scenario means to write, seen in its calls.
+        // The way the scenario means to write, seen in its calls: a new
+        // file is put where no file is, an old one replaced.
         const bool inPlace = scenario.hardLinked || scenario.diskFull;
-        const std::string wayTaken = inPlace ? "pwrite file" : "renameat temporary";
+        const std::string wayTaken = inPlace                   ? "pwrite file"
+                                     : scenario.before.empty() ? "renameat2 temporary"
+                                                               : "renameat temporary";
         EXPECT_NE(std::find(outcome.calls.begin(), outcome.calls.end(), wayTaken),
                   outcome.calls.end());
         return outcome.calls;

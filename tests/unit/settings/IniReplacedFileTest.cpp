@@ -1,14 +1,21 @@
-// Another clock renames its new file over the settings file after this one
-// opened the path and before it took the lock. A save then lands in the file
-// that the path names, or reports that it could not.
+// Another clock puts its new file at the settings path while this one
+// saves: renamed over the file after this one opened the path and before it
+// took the lock, or created after this one found no file there. A save then
+// lands in the file that the path names, or reports that it could not; it
+// never replaces a file that the other clock holds locked.
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "LockHolder.h"
 #include "SystemCallFaults.h"
 #include "TestDirectory.h"
 #include "settings/IniFile.h"
@@ -58,6 +65,83 @@ TEST(IniReplacedFile, SaveLandsInTheFileThePathNamesOrFails) {
             EXPECT_EQ(outcome, "EFCreateError: Unable to create file \"" + path + "\"");
             EXPECT_EQ(FileContent(path), Settings(88));
         }
+        EXPECT_EQ(DirectoryEntries(directory.Path()), std::vector<std::string>{"zentrik.ini"});
+    }
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+struct AppearedRow {
+    const char* name;
+    // The other clock's lock on its new file while this one puts its own in
+    // place, or 0 for none.
+    int lock;
+    // The file system cannot make a file without a name, so the new file
+    // is made under a temporary name.
+    bool named;
+};
+
+TEST(IniReplacedFile, NewFileNeverReplacesOneThatAppearedWhileLocked) {
+    const AppearedRow rows[] = {
+        {"unlocked", 0, false},
+        {"locked for writing", LOCK_EX, false},
+        {"locked for reading", LOCK_SH, false},
+        {"unlocked, named", 0, true},
+        {"locked for writing, named", LOCK_EX, true},
+    };
+    const std::string createError = "EFCreateError: Unable to create file \"";
+    for (const AppearedRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDirectory directory;
+        const std::string path = directory.File("zentrik.ini");
+        TIniFile settings(path);
+        std::optional<LockHolder> otherClock;
+        ino_t theirs = 0;
+        const auto otherClockCreates = [&] {
+            if (theirs != 0) return;
+            PutFile(path, Settings(88));
+            theirs = InodeOf(path);
+            if (row.lock != 0) otherClock.emplace(path, row.lock, LockHolderKind::OtherProcess);
+        };
+        // Once the new file is written, right before it is put in place.
+        std::vector<InjectedFault> faults{{0, "fsync temporary", 0, otherClockCreates}};
+        if (row.named) faults.push_back({0, "openat unnamed", EOPNOTSUPP});
+        ArmFaults(faults);
+        const std::string outcome =
+            OutcomeOf([&] { settings.WriteInteger("Defaults", "Brightness", 72); });
+        DisarmFaults();
+
+        ASSERT_NE(theirs, 0u) << "the other clock's file never appeared";
+        if (row.lock == 0) {
+            // The save starts over on the file that is there, as any save.
+            EXPECT_EQ(outcome, "ok");
+            EXPECT_EQ(FileContent(path), "[Defaults]\nBrightness=72\n");
+        } else {
+            EXPECT_EQ(outcome, createError + path + "\"");
+            EXPECT_EQ(FileContent(path), Settings(88));
+            EXPECT_EQ(InodeOf(path), theirs);
+        }
+        EXPECT_EQ(DirectoryEntries(directory.Path()), std::vector<std::string>{"zentrik.ini"});
+    }
+}
+
+// Where the file system cannot rename without replacing, a plain rename
+// creates the file.
+TEST(IniReplacedFile, NewFileIsCreatedWithoutARenameThatKeepsAFile) {
+    for (const int error : {EINVAL, ENOSYS}) {
+        SCOPED_TRACE(error);
+        TestDirectory directory;
+        const std::string path = directory.File("zentrik.ini");
+        TIniFile settings(path);
+        ArmFaults({{0, "renameat2 temporary", error}});
+        const std::string outcome =
+            OutcomeOf([&] { settings.WriteInteger("Defaults", "Brightness", 72); });
+        DisarmFaults();
+        EXPECT_EQ(outcome, "ok");
+        EXPECT_EQ(FileContent(path), "[Defaults]\nBrightness=72\n");
         EXPECT_EQ(DirectoryEntries(directory.Path()), std::vector<std::string>{"zentrik.ini"});
     }
 }

@@ -148,7 +148,11 @@ TEST_F(IniTemporaryName, WriterWhoseNameWasTakenStartsOver) {
                 ASSERT_EQ(unlink(temporary.c_str()), 0);
                 if (row.nameReused) PutFile(temporary, kTheirs);
             };
-            EXPECT_EQ(Save(With(way, {0, "renameat temporary", 0, nameTaken})), "ok");
+            // A new file is put only where no file is, an old one replaced.
+            const char* const rename =
+                row.fileBefore ? "renameat temporary" : "renameat2 temporary";
+            EXPECT_EQ(Save(With(way, {0, rename, 0, nameTaken})), "ok");
+            EXPECT_TRUE(done) << "no " << rename;
             EXPECT_EQ(FileContent(path), kSaved);
             EXPECT_EQ(DirectoryEntries(directory.Path()), Names{"zentrik.ini"});
         }

@@ -25,6 +25,8 @@ int __real_fsync(int descriptor);
 int __real_fchown(int descriptor, uid_t user, gid_t group);
 int __real_fchmod(int descriptor, mode_t mode);
 int __real_renameat(int fromDirectory, const char* from, int toDirectory, const char* to);
+int __real_renameat2(int fromDirectory, const char* from, int toDirectory, const char* to,
+                     unsigned int flags);
 int __real_linkat(int fromDirectory, const char* from, int toDirectory, const char* to, int flags);
 int __real_ftruncate64(int descriptor, off64_t length);
 int __real_unlinkat(int directory, const char* path, int flags);
@@ -221,6 +223,12 @@ int __wrap_fchmod(int descriptor, mode_t mode) {
 int __wrap_renameat(int fromDirectory, const char* from, int toDirectory, const char* to) {
     if (Injected("renameat", AtName(fromDirectory, from))) return -1;
     return __real_renameat(fromDirectory, from, toDirectory, to);
+}
+
+int __wrap_renameat2(int fromDirectory, const char* from, int toDirectory, const char* to,
+                     unsigned int flags) {
+    if (Injected("renameat2", AtName(fromDirectory, from))) return -1;
+    return __real_renameat2(fromDirectory, from, toDirectory, to, flags);
 }
 
 // Named after the link it makes, as the file it links may have no name.
