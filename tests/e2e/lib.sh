@@ -179,11 +179,13 @@ window_is_fullscreen() {
     xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN
 }
 
-# start_clock [arguments...]: runs the test's copy of the clock and waits
-# until its window is mapped and full screen. Sets CLOCK_PID and CLOCK_WINDOW.
+# start_clock [arguments...]: runs the test's copy of the clock, or the one
+# at CLOCK_PROGRAM when that is set, and waits until its window is mapped
+# and full screen. Sets CLOCK_PID and CLOCK_WINDOW.
 start_clock() {
-    [ -x "$E2E_WORK/zentrik" ] || install_program "$ZENTRIK" zentrik >/dev/null
-    "$E2E_WORK/zentrik" "$@" >>"$E2E_WORK/clock.log" 2>&1 &
+    local program=${CLOCK_PROGRAM:-$E2E_WORK/zentrik}
+    [ -x "$program" ] || install_program "$ZENTRIK" zentrik >/dev/null
+    "$program" "$@" >>"$E2E_WORK/clock.log" 2>&1 &
     CLOCK_PID=$!
     E2E_PIDS+=("$CLOCK_PID")
     CLOCK_WINDOW=$(find_window '^ClockForm$')
