@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -25,6 +26,15 @@ namespace {
 
 std::string Settings(int brightness) {
     return "[Defaults]\nBrightness=" + std::to_string(brightness) + "\nUTC=1\n";
+}
+
+// Saves the level 72 with the faults armed: "ok", or the error.
+std::string SaveWith(TIniFile& settings, std::vector<InjectedFault> faults) {
+    ArmFaults(std::move(faults));
+    const std::string outcome =
+        OutcomeOf([&] { settings.WriteInteger("Defaults", "Brightness", 72); });
+    DisarmFaults();
+    return outcome;
 }
 
 struct ReplacementRow {
@@ -53,10 +63,7 @@ TEST(IniReplacedFile, SaveLandsInTheFileThePathNamesOrFails) {
             PutFile(theirs, Settings(88));
             ASSERT_EQ(rename(theirs.c_str(), path.c_str()), 0);
         };
-        ArmFaults({{0, "flock file", 0, otherClockSaves}});
-        const std::string outcome =
-            OutcomeOf([&] { settings.WriteInteger("Defaults", "Brightness", 72); });
-        DisarmFaults();
+        const std::string outcome = SaveWith(settings, {{0, "flock file", 0, otherClockSaves}});
 
         if (row.saved) {
             EXPECT_EQ(outcome, "ok");
@@ -109,10 +116,7 @@ TEST(IniReplacedFile, NewFileNeverReplacesOneThatAppearedWhileLocked) {
         // Once the new file is written, right before it is put in place.
         std::vector<InjectedFault> faults{{0, "fsync temporary", 0, otherClockCreates}};
         if (row.named) faults.push_back({0, "openat unnamed", EOPNOTSUPP});
-        ArmFaults(faults);
-        const std::string outcome =
-            OutcomeOf([&] { settings.WriteInteger("Defaults", "Brightness", 72); });
-        DisarmFaults();
+        const std::string outcome = SaveWith(settings, faults);
 
         ASSERT_NE(theirs, 0u) << "the other clock's file never appeared";
         if (row.lock == 0) {
@@ -136,11 +140,7 @@ TEST(IniReplacedFile, NewFileIsCreatedWithoutARenameThatKeepsAFile) {
         TestDirectory directory;
         const std::string path = directory.File("zentrik.ini");
         TIniFile settings(path);
-        ArmFaults({{0, "renameat2 temporary", error}});
-        const std::string outcome =
-            OutcomeOf([&] { settings.WriteInteger("Defaults", "Brightness", 72); });
-        DisarmFaults();
-        EXPECT_EQ(outcome, "ok");
+        EXPECT_EQ(SaveWith(settings, {{0, "renameat2 temporary", error}}), "ok");
         EXPECT_EQ(FileContent(path), "[Defaults]\nBrightness=72\n");
         EXPECT_EQ(DirectoryEntries(directory.Path()), std::vector<std::string>{"zentrik.ini"});
     }
