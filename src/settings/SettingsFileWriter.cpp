@@ -24,7 +24,7 @@ constexpr mode_t kNewFilePermissions = 0666;
 // The new text is private until it carries the old file's mode.
 constexpr mode_t kReplacementPermissions = 0600;
 // A save starts over a few times at most, each time after another process
-// replaced the file or took the temporary file's name.
+// replaced or created the file, or took the temporary file's name.
 constexpr int kSaveRounds = 4;
 
 EFCreateError CreateError(const std::string& path) {
@@ -51,21 +51,16 @@ bool WriteDurably(int descriptor, std::string_view text) {
     return WriteFileBytes(descriptor, text, 0) && SyncFile(descriptor);
 }
 
-// False when another writer created the file since it was found missing:
-// that file may be locked and its save under way, so it is not replaced.
+// False when the save is to start over, as after another writer created
+// the file since it was found missing: that file may be locked and its save
+// under way, so it is not replaced.
 bool CreateFile(const FileInDirectory& target, const std::string& path, std::string_view text) {
     TemporaryFile created(target, kNewFilePermissions);
     if (!created.IsOpen()) throw CreateError(path);
     if (!WriteDurably(created.Descriptor(), text)) throw WriteError();
-    switch (created.PutInPlace(Placement::WhereNoFileIs)) {
-        case PlaceOutcome::Placed:
-            return true;
-        case PlaceOutcome::FileInTheWay:
-            return false;
-        case PlaceOutcome::Refused:
-            break;
-    }
-    throw CreateError(path);
+    const PlaceOutcome outcome = created.PutInPlace(Placement::WhereNoFileIs);
+    if (outcome == PlaceOutcome::Refused) throw CreateError(path);
+    return outcome == PlaceOutcome::Placed;
 }
 
 bool TakeOverOwnerAttributesAndMode(int descriptor, int oldFile, const struct stat& old) {
@@ -87,28 +82,28 @@ bool IsOutOfSpace(int error) {
     return error == ENOSPC || error == EDQUOT;
 }
 
-// False, with the old file untouched, when the directory takes no new file,
-// the owner or an extended attribute cannot be kept, the disk has no room
-// for a second copy or the rename is refused.
-bool ReplaceByRename(int oldFile, const FileInDirectory& target, const struct stat& old,
-                     std::string_view text) {
+// Refused, with the old file untouched, when the directory takes no new
+// file, the owner or an extended attribute cannot be kept, the disk has no
+// room for a second copy or the rename is refused.
+PlaceOutcome ReplaceByRename(int oldFile, const FileInDirectory& target, const struct stat& old,
+                             std::string_view text) {
     TemporaryFile replacement(target, kReplacementPermissions);
     if (!replacement.IsOpen() ||
         !TakeOverOwnerAttributesAndMode(replacement.Descriptor(), oldFile, old)) {
-        return false;
+        return PlaceOutcome::Refused;
     }
     if (!WriteDurably(replacement.Descriptor(), text)) {
         // A full disk often still takes the text in the old file's own room,
         // once the partial copy is gone.
-        if (IsOutOfSpace(errno)) return false;
+        if (IsOutOfSpace(errno)) return PlaceOutcome::Refused;
         throw WriteError();
     }
-    return replacement.PutInPlace(Placement::Replacing) == PlaceOutcome::Placed;
+    return replacement.PutInPlace(Placement::Replacing);
 }
 
-// One round of the save; false when another writer put a file at the
-// target after it was opened, before it was locked, or after it was found
-// missing.
+// One round of the save; false when another writer overtook it: put a file
+// at the target after it was opened, before it was locked, or after it was
+// found missing, or took the temporary file's name.
 bool SaveOnce(const FileInDirectory& target, const std::string& path, std::string_view text) {
     FileDescriptor existing = OpenExisting(target, path);
     if (!existing.IsOpen()) {
@@ -128,7 +123,10 @@ bool SaveOnce(const FileInDirectory& target, const std::string& path, std::strin
     // A rename would part a hard-linked file from its other names, and would
     // put a plain file in place of a device or pipe.
     const bool renamable = S_ISREG(old.st_mode) && old.st_nlink == 1;
-    if (renamable && ReplaceByRename(existing.Get(), target, old, text)) return true;
+    if (renamable) {
+        const PlaceOutcome outcome = ReplaceByRename(existing.Get(), target, old, text);
+        if (outcome != PlaceOutcome::Refused) return outcome == PlaceOutcome::Placed;
+    }
     if (!RewriteInPlace(existing.Get(), static_cast<uint64_t>(old.st_size), text)) {
         throw WriteError();
     }
@@ -148,10 +146,7 @@ void RewriteSettingsFile(const std::string& path, std::string_view text) {
     if (located.Error != 0) throw CreateError(path);
     const FileInDirectory target = located.Target();
     for (int round = 0; round < kSaveRounds; ++round) {
-        try {
-            if (SaveOnce(target, path, text)) return;
-        } catch (const TemporaryNameLost&) {
-        }
+        if (SaveOnce(target, path, text)) return;
     }
     throw CreateError(path);
 }

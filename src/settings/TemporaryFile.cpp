@@ -171,13 +171,12 @@ bool TemporaryFile::RenameToTarget(Placement placement) {
 PlaceOutcome TemporaryFile::PutInPlace(Placement placement) {
     if (name_.empty() && !LinkUnderFreshName()) return PlaceOutcome::Refused;
     if (!RenameToTarget(placement)) {
-        if (errno == ENOENT) throw TemporaryNameLost();
         const bool fileInTheWay = placement == Placement::WhereNoFileIs && errno == EEXIST;
-        return fileInTheWay ? PlaceOutcome::FileInTheWay : PlaceOutcome::Refused;
+        return errno == ENOENT || fileInTheWay ? PlaceOutcome::Overtaken : PlaceOutcome::Refused;
     }
     replaced_ = true;
     // The name may have led to another writer's file by then.
-    if (!NamesFile(target_, identity_)) throw TemporaryNameLost();
+    if (!NamesFile(target_, identity_)) return PlaceOutcome::Overtaken;
     // Makes the rename durable; a failure only costs durability.
     fsync(target_.Directory);
     return PlaceOutcome::Placed;

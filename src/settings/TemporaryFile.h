@@ -1,4 +1,4 @@
-// A new file beside the one being replaced, renamed over it once complete.
+// A new file beside the settings file, renamed to its name once complete.
 #pragma once
 
 #include <sys/stat.h>
@@ -10,10 +10,6 @@
 #include "settings/FileIo.h"
 
 namespace settings {
-
-// Thrown when another process took the temporary file's name away before
-// the rename, so that the save has to start over with a new file.
-struct TemporaryNameLost {};
 
 // How the file takes the target's name.
 enum class Placement {
@@ -28,8 +24,10 @@ enum class PlaceOutcome {
     Placed,
     // The file system refused; the target is untouched.
     Refused,
-    // With Placement::WhereNoFileIs, a file is at the target.
-    FileInTheWay,
+    // Another writer changed the names meanwhile: it put a file at the
+    // target that WhereNoFileIs leaves alone, or took this file's name away.
+    // The save starts over.
+    Overtaken,
 };
 
 // The file holds a shared lock from the moment it has a name until it is
@@ -52,9 +50,9 @@ class TemporaryFile {
     int Descriptor() const { return file_.Get(); }
 
     // Renames the file to the target in one step and makes that durable.
-    // Throws TemporaryNameLost when the rename found no file of this one's
-    // name, or moved another file than this one. Where the file system
-    // cannot rename without replacing, WhereNoFileIs falls back to Replacing.
+    // Overtaken also when the rename found no file of this one's name, or
+    // moved another file than this one. Where the file system cannot rename
+    // without replacing, WhereNoFileIs falls back to Replacing.
     PlaceOutcome PutInPlace(Placement placement);
 
     // Removes the files that writers of the target killed on the way left
