@@ -50,12 +50,6 @@ Attributes AttributesOf(const std::string& path) {
     return attributes;
 }
 
-struct stat StatusOf(const std::string& path) {
-    struct stat status {};
-    lstat(path.c_str(), &status);
-    return status;
-}
-
 // Thirty small attributes, one of them empty, and one of 2,000 bytes: about
 // what one ext4 block holds.
 std::vector<std::pair<std::string, std::string>> ManyAttributes() {

@@ -3,7 +3,6 @@
 // leaves a file that may be there: it is reported as a file that cannot be
 // read, no settings object is made, and so nothing is ever written to it.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -39,8 +38,7 @@ TEST(IniOpenFailure, OnlyNoSuchFileCountsAsNoFile) {
     TestDirectory directory;
     const std::string path = directory.File("zentrik.ini");
     PutFile(path, kSettings);
-    struct stat before {};
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const ino_t inode = StatusOf(path).st_ino;
     for (const OpenFailureRow& row : rows) {
         SCOPED_TRACE(std::string(row.call) + ": " + strerror(row.error));
         int brightness = 0;
@@ -56,9 +54,7 @@ TEST(IniOpenFailure, OnlyNoSuchFileCountsAsNoFile) {
             EXPECT_EQ(outcome, "EFOpenError: Unable to open file \"" + path + "\"");
         }
         EXPECT_EQ(FileContent(path), kSettings);
-        struct stat after {};
-        ASSERT_EQ(stat(path.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(StatusOf(path).st_ino, inode);
     }
 }
 

@@ -20,12 +20,6 @@ using Names = std::vector<std::string>;
 const std::string kOriginal = "[Defaults]\nBrightness=64\nUTC=1\n";
 const std::string kRewritten = "[Defaults]\nBrightness=100\nUTC=1\n";
 
-struct stat StatusOf(const std::string& path) {
-    struct stat status {};
-    lstat(path.c_str(), &status);
-    return status;
-}
-
 class IniPermission : public testing::Test {
   protected:
     TestDirectory directory;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -76,11 +75,6 @@ TEST(IniReplacedFile, SaveLandsInTheFileThePathNamesOrFails) {
     }
 }
 
-ino_t InodeOf(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
-}
-
 struct AppearedRow {
     const char* name;
     // The other clock's lock on its new file while this one puts its own in
@@ -110,7 +104,7 @@ TEST(IniReplacedFile, NewFileNeverReplacesOneThatAppearedWhileLocked) {
         const auto otherClockCreates = [&] {
             if (theirs != 0) return;
             PutFile(path, Settings(88));
-            theirs = InodeOf(path);
+            theirs = StatusOf(path).st_ino;
             if (row.lock != 0) otherClock.emplace(path, row.lock, LockHolderKind::OtherProcess);
         };
         // Once the new file is written, right before it is put in place.
@@ -126,7 +120,7 @@ TEST(IniReplacedFile, NewFileNeverReplacesOneThatAppearedWhileLocked) {
         } else {
             EXPECT_EQ(outcome, createError + path + "\"");
             EXPECT_EQ(FileContent(path), Settings(88));
-            EXPECT_EQ(InodeOf(path), theirs);
+            EXPECT_EQ(StatusOf(path).st_ino, theirs);
         }
         EXPECT_EQ(DirectoryEntries(directory.Path()), std::vector<std::string>{"zentrik.ini"});
     }

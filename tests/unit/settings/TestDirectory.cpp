@@ -55,6 +55,12 @@ std::vector<std::string> DirectoryEntries(const std::string& path) {
     return names;
 }
 
+struct stat StatusOf(const std::string& path) {
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    return status;
+}
+
 void MakeDirectory(const std::string& path, mode_t permissions) {
     if (mkdir(path.c_str(), 0700) != 0) throw std::runtime_error("cannot make " + path);
     chmod(path.c_str(), permissions);

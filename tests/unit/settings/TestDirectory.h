@@ -1,6 +1,7 @@
 // A fresh directory per test, and plain access to the files in it.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -30,6 +31,8 @@ void PutFile(const std::string& path, const std::string& bytes, mode_t permissio
 std::optional<std::string> FileContent(const std::string& path);
 // The names in a directory, hidden ones included, sorted.
 std::vector<std::string> DirectoryEntries(const std::string& path);
+// What lstat says of the path, zeros when it cannot.
+struct stat StatusOf(const std::string& path);
 // Creates a directory with exactly these permissions, whatever the umask.
 void MakeDirectory(const std::string& path, mode_t permissions = 0755);
 // Hands the file or directory to the user of Identity::Unprivileged, which is
